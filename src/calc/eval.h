@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Evaluation of arithmetic expressions (recursive descent over doubles), the replacement of the
+// series' letters, and bitwise expressions.
+//
+//   sum     = [ "-" ] term { ("+" | "-") term }
+//   term    = power { ("*" | "/") power }
+//   power   = primary { "^" primary }          left to right: 2^3^2 is 64
+//   primary = "(" sum [ ")" [ "!" ] ] | "-" sum | number [ "!" ]
+//   number  = digits, "." and upper-case "E"; blanks between them are skipped
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace calc {
+
+// The value of the expression that starts at the first non-blank character; whatever follows
+// it is ignored. A division by zero, an impossible factorial and a fractional power of a
+// negative base show a notice and the reading goes on as described in eval.cpp. Throws
+// util::FloatError for results beyond the double range and invalid conversions.
+double EvaluateExpression(const std::string& expression);
+
+// The expression with every occurrence of the letter (either case) replaced by the number's
+// text; a negative number goes in parentheses.
+std::string SubstituteLetter(char letter, const std::string& number, const std::string& expression);
+
+// Integers joined by "&" and "|"; "&" is split first, so it binds more loosely than "|".
+// Each part goes through the integer conversion (throws util::ConversionError).
+std::int32_t EvaluateBitwise(const std::string& text);
+
+}  // namespace calc

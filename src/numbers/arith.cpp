@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numbers/arith.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "util/errors.h"
+
+namespace numbers {
+
+namespace {
+
+std::int64_t Abs64(std::int32_t v) { return v < 0 ? -static_cast<std::int64_t>(v) : v; }
+
+const char* const kSeparator = " \u00B7 ";
+
+void AppendFactor(std::string& text, std::uint32_t prime, unsigned exponent) {
+    if (!text.empty()) text += kSeparator;
+    text += std::to_string(prime);
+    if (exponent > 1) {
+        text += "^(";
+        text += std::to_string(exponent);
+        text += ')';
+    }
+}
+
+std::uint32_t Bound(std::int32_t n) { return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(n)))); }
+
+// The primes up to 46341, the rounded square root of 2147483647; made on first use.
+const std::vector<std::uint32_t>& SmallPrimes() {
+    static const std::vector<std::uint32_t> primes = [] {
+        constexpr std::uint32_t kLimit = 46341;
+        std::vector<bool> composite(kLimit + 1, false);
+        std::vector<std::uint32_t> out;
+        for (std::uint32_t i = 2; i <= kLimit; ++i) {
+            if (composite[i]) continue;
+            out.push_back(i);
+            for (std::uint64_t j = std::uint64_t{i} * i; j <= kLimit; j += i) composite[j] = true;
+        }
+        return out;
+    }();
+    return primes;
+}
+
+}  // namespace
+
+std::int32_t Gcd(std::int32_t a, std::int32_t b) {
+    for (;;) {
+        if (Abs64(a) < Abs64(b)) std::swap(a, b);
+        if (b == 0) return a;
+        const std::int32_t r = b == -1 ? 0 : a % b;  // a % -1 is 0 (and would trap for INT_MIN)
+        if (r == 0) return b;
+        a = b;
+        b = r;
+    }
+}
+
+std::int64_t Lcm(std::int32_t a, std::int32_t b) {
+    if (Abs64(a) < Abs64(b)) std::swap(a, b);
+    const std::int64_t g = Gcd(a, b);
+    if (g == 0) return 0;  // Lcm(0, 0) has no value; answer 0 rather than divide by zero
+    return (static_cast<std::int64_t>(a) / g) * b;
+}
+
+double IntPower(std::int32_t n, double x) {
+    if (n == 0) return 1.0;
+    if (n < 0) {
+        // The magnitude of INT32_MIN has no 32-bit value: take one factor apart.
+        const double positive = n == INT32_MIN ? IntPower(INT32_MAX, x) * x : IntPower(-n, x);
+        if (std::isinf(positive)) throw util::FloatError(util::kOverflow);
+        if (positive == 0.0) throw util::FloatError(util::kDivisionByZero);
+        const double result = 1.0 / positive;
+        if (std::isinf(result)) throw util::FloatError(util::kOverflow);
+        return result;
+    }
+    // Values known in advance: every step gives the same product.
+    if (x == 0.0 || x == 1.0) return x;
+    if (x == -1.0) return n % 2 == 0 ? 1.0 : -1.0;
+    double product = 1.0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        product *= x;
+        if (std::isinf(product)) throw util::FloatError(util::kOverflow);
+        if (product == 0.0) return product;  // an underflow stays 0 (its sign included)
+    }
+    return product;
+}
+
+double Factorial(std::int32_t n) {
+    if (n < 0 || n > 170) return 0.0;
+    double f = 1.0;
+    for (std::int32_t k = 2; k <= n; ++k) f *= k;
+    return f;
+}
+
+std::string FactorText(std::int32_t n) {
+    if (n <= 1) return {};
+    const std::uint32_t bound = Bound(n);
+    auto m = static_cast<std::uint32_t>(n);
+    std::string text;
+    // Every prime factor up to the bound is a pair; at most one factor above it is left over.
+    // The divisor 2 is always tried, even when the bound is 1.
+    for (std::uint32_t p : SmallPrimes()) {
+        if (p > 2 && (p > bound || p * p > m)) break;
+        if (m % p != 0) continue;
+        unsigned e = 0;
+        do {
+            m /= p;
+            ++e;
+        } while (m % p == 0);
+        AppendFactor(text, p, e);
+        if (m == 1) break;
+    }
+    if (m > 1) {
+        text += kSeparator;
+        text += std::to_string(m);
+    }
+    return text;
+}
+
+std::string FactorTextPlain(std::int32_t n) {
+    if (n <= 1) return {};
+    const std::uint32_t bound = Bound(n);
+    auto m = static_cast<std::uint32_t>(n);
+    std::string text;
+    for (std::uint32_t d = 2; d == 2 || d <= bound; ++d) {
+        unsigned e = 0;
+        while (m % d == 0) {
+            m /= d;
+            ++e;
+        }
+        if (e > 0) AppendFactor(text, d, e);
+    }
+    if (m > 1) {
+        text += kSeparator;
+        text += std::to_string(m);
+    }
+    return text;
+}
+
+}  // namespace numbers

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Integer arithmetic: gcd, lcm, integer powers, factorials and factorisation texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace numbers {
+
+// Euclid's algorithm; the result keeps the sign the steps give (Gcd(-6, 4) is -2).
+std::int32_t Gcd(std::int32_t a, std::int32_t b);
+
+// Exact least common multiple (a div g) × b; not both 0.
+std::int64_t Lcm(std::int32_t a, std::int32_t b);
+
+// x^n by repeated multiplication, each product rounded before the next; a negative n gives
+// 1 / x^-n. Throws FloatError on overflow and on a zero base with a negative exponent.
+double IntPower(std::int32_t n, double x);
+
+// n! for 0 <= n <= 170, multiplied up in order; 0.0 outside that range.
+double Factorial(std::int32_t n);
+
+// The prime factorisation as shown: "2^(2) · 3"; a prime factor above the square root is
+// written after a separator, so a prime n gives " · n". Empty for n <= 1.
+std::string FactorText(std::int32_t n);
+
+// The same text by trial division with every divisor up to the rounded square root; kept to
+// check the fast version against.
+std::string FactorTextPlain(std::int32_t n);
+
+}  // namespace numbers

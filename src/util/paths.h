@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Paths, the year of a file, and the running program's own file.
+#pragma once
+
+#include <string>
+
+namespace util {
+
+// Splits after the last "/": the directory keeps its trailing "/". Without a "/" the
+// directory is empty and the name is the whole path.
+void SplitPath(const std::string& path, std::string& dir, std::string& name);
+
+// The year of the file's last change in local time; empty for a missing file.
+std::string FileYear(const std::string& file);
+
+struct ModuleInfo {
+    std::string FileName;  // the program file's name without its directory
+    std::string Year;      // the year of its last change
+};
+
+void GetModuleInfo(ModuleInfo& info);
+
+// The program file's full path.
+std::string ModulePath();
+
+// The application's title: the program file's name cut before its first dot, every letter
+// after the first in lower case.
+std::string ApplicationTitle();
+
+}  // namespace util

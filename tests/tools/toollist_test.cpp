@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+#include "tools/toollist.h"
+#include "util/errors.h"
+#include "util/textfile.h"
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+using tools::ToolList;
+using tools::TTool;
+
+class ToolFile : public testing::Test {
+protected:
+    ToolList Load(const std::string& bytes, bool expect_ok = true) {
+        WriteBytes(file, bytes);
+        ToolList list;
+        EXPECT_EQ(tools::LoadTools(list, file), expect_ok);
+        return list;
+    }
+    TempDir dir;
+    std::string file = dir.File("Tools.rel");
+};
+
+TEST_F(ToolFile, ReadingRules) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<TTool> tools;
+    };
+    const std::vector<Case> cases = {
+        {"8 lines, 2 tools", "A\r\na\r\n\r\n\r\nB\r\nb\r\nd\r\np\r\n", {{"A", "a", "", ""}, {"B", "b", "d", "p"}}},
+        {"5 lines, a short last group", "A\r\na\r\n\r\n\r\nB\r\n", {{"A", "a", "", ""}, {"B", "", "", ""}}},
+        {"a trailing CR LF makes an empty tool", "A\r\na\r\n\r\n\r\n\r\n", {{"A", "a", "", ""}, {"", "", "", ""}}},
+        {"300 characters keep 255", std::string(300, 't') + "\r\nf\r\n\r\n\r\n", {{std::string(255, 't'), "f", "", ""}}},
+        {"LF only: one tool", "one\ntwo\nthree\n", {{"one\ntwo\nthree\n", "", "", ""}}},
+        {"Ctrl-Z ends the list", "A\r\na\r\n\r\n\r\n\x1A" "B\r\nb\r\n\r\n\r\n", {{"A", "a", "", ""}}},
+        {"empty file", "", {}},
+        {"Windows-1252", "C\xE1lculo\r\nc\r\n\r\n\r\n", {{"C\u00E1lculo", "c", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        const ToolList list = Load(c.bytes);
+        ASSERT_EQ(list.Count(), c.tools.size()) << c.what;
+        for (std::size_t p = 1; p <= list.Count(); ++p) EXPECT_EQ(list[p], c.tools[p - 1]) << c.what;
+    }
+}
+
+TEST_F(ToolFile, LoadingTwiceGivesTheSameListAndAMissingFileAnEmptyOne) {
+    ToolList list;
+    WriteBytes(file, "A\r\na\r\n\r\n\r\n");
+    ASSERT_TRUE(tools::LoadTools(list, file));
+    ASSERT_TRUE(tools::LoadTools(list, file));
+    EXPECT_EQ(list.Count(), 1u);
+    EXPECT_FALSE(tools::LoadTools(list, dir.File("missing")));
+    EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST_F(ToolFile, SaveWritesFourCrLfLinesPerTool) {
+    ToolList list;
+    tools::SetTool(list.AddToolRecord(), "Notas", "notepad", "", "");
+    tools::SetTool(list.AddToolRecord(), "C\u00E1lculo", "calc", "/usr/bin/", "-x");
+    ASSERT_TRUE(tools::SaveTools(list, file));
+    EXPECT_EQ(ReadBytes(file), "Notas\r\nnotepad\r\n\r\n\r\nC\xE1lculo\r\ncalc\r\n/usr/bin/\r\n-x\r\n");
+    ToolList again;
+    ASSERT_TRUE(tools::LoadTools(again, file));
+    EXPECT_EQ(again, list);
+
+    ASSERT_TRUE(tools::SaveTools(ToolList{}, file));
+    EXPECT_EQ(ReadBytes(file), "");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & 0044, 0u) << "saved file must not become private";
+}
+
+TEST_F(ToolFile, EveryByteAFieldCanHoldSurvivesLoadAndSave) {
+    std::string field;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != 0x1A) field.push_back(static_cast<char>(b));
+    // Four fields of up to 255 bytes each, built from every byte but CR and Ctrl-Z (and NUL first).
+    const std::string bytes = std::string(1, '\0') + field.substr(0, 200) + "\r\n" + field.substr(200) + "\r\n" +
+                              field.substr(0, 255) + "\r\n" + "\r\n";
+    const ToolList list = Load(bytes);
+    ASSERT_EQ(list.Count(), 1u);
+    ASSERT_TRUE(tools::SaveTools(list, file));
+    EXPECT_EQ(ReadBytes(file), bytes);
+}
+
+TEST_F(ToolFile, AHundredToolsAllLoad) {
+    ToolList list;
+    for (int i = 1; i <= 100; ++i) tools::SetTool(list.AddToolRecord(), "T" + std::to_string(i), "f", "", "");
+    ASSERT_TRUE(tools::SaveTools(list, file));
+    ToolList again;
+    ASSERT_TRUE(tools::LoadTools(again, file));
+    ASSERT_EQ(again.Count(), 100u);
+    EXPECT_EQ(again[100].Title, "T100");
+}
+
+TEST_F(ToolFile, SetToolCutsEachFieldTo255Characters) {
+    TTool tool;
+    tools::SetTool(tool, std::string(300, 'a'), std::string(300, '\xC3') /* invalid UTF-8 */,
+                   std::string(300, 'x'), "\u00E9" + std::string(300, 'y'));
+    EXPECT_EQ(tool.Title.size(), 255u);
+    EXPECT_EQ(tool.WorkDir.size(), 255u);
+    EXPECT_EQ(tool.Params, "\u00E9" + std::string(254, 'y'));
+}
+
+TEST_F(ToolFile, RemoveMovesTheRestUp) {
+    ToolList list;
+    for (const char* t : {"1", "2", "3"}) tools::SetTool(list.AddToolRecord(), t, "", "", "");
+    list.Remove(2);
+    ASSERT_EQ(list.Count(), 2u);
+    EXPECT_EQ(list[1].Title, "1");
+    EXPECT_EQ(list[2].Title, "3");
+    list.Remove(7);  // no such tool
+    EXPECT_EQ(list.Count(), 2u);
+}
+
+TEST_F(ToolFile, AFailedSaveLeavesTheOldFileByteForByte) {
+    const std::string old = "Old\r\nold\r\n\r\n\r\n";
+    WriteBytes(file, old);
+    ToolList list;
+    for (int i = 0; i < 200; ++i) tools::SetTool(list.AddToolRecord(), std::string(200, 'n'), "new", "", "");
+    util::TextFile::SetWriteFunction([](int, const void*, std::size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    });
+    EXPECT_FALSE(tools::SaveTools(list, file));  // the buffer fills and its write fails
+    ToolList one;
+    tools::SetTool(one.AddToolRecord(), "New", "new", "", "");
+    EXPECT_THROW(tools::SaveTools(one, file), util::InOutError);  // fails at the final flush
+    util::TextFile::SetWriteFunction(nullptr);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "temporary files left";
+    // A directory that cannot take the temporary file.
+    EXPECT_FALSE(tools::SaveTools(one, dir.File("missing/Tools.rel")));
+}
+
+}  // namespace
