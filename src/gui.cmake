@@ -4,15 +4,28 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
+set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of the desktop entry")
+
 add_library(enteros_gui STATIC
-  util/qt_platform.cpp
-  workbench/prin.cpp)
+  util/qt_platform.cpp util/qt_platform.h
+  workbench/widgets.cpp workbench/widgets.h
+  workbench/prin_form.cpp workbench/prin_form.h
+  workbench/serie.cpp workbench/serie.h
+  workbench/prin.cpp workbench/prin.h
+  workbench/panel.cpp workbench/oppanel.cpp workbench/report.cpp
+  workbench/app.cpp workbench/app.h
+  tools/toolsmenu.cpp tools/toolsmenu.h
+  tools/edtools.cpp tools/edtools.h
+  about/sobre.cpp about/sobre.h
+  resources/resources.qrc)
 target_include_directories(enteros_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(enteros_gui PUBLIC enteros_core Qt6::Widgets)
 target_compile_definitions(enteros_gui PUBLIC QT_NO_CONTEXTLESS_CONNECT
-  ENTEROS_AUTHOR="${ENTEROS_AUTHOR}" ENTEROS_EMAIL="${ENTEROS_EMAIL}")
+  ENTEROS_AUTHOR="${ENTEROS_AUTHOR}" ENTEROS_EMAIL="${ENTEROS_EMAIL}"
+  ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
 target_compile_options(enteros_gui PRIVATE ${ENTEROS_WARNINGS})
 
 add_executable(enteros workbench/main.cpp)
 target_link_libraries(enteros PRIVATE enteros_gui)
+target_compile_options(enteros PRIVATE ${ENTEROS_WARNINGS})
 install(TARGETS enteros RUNTIME DESTINATION bin)

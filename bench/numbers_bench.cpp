@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number toolkit: factorisation texts, real-number texts, positional notation.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "numbers/arith.h"
+#include "numbers/notation.h"
+#include "util/text.h"
+
+namespace {
+
+const std::vector<std::int32_t>& RandomNumbers() {
+    static const std::vector<std::int32_t> numbers = [] {
+        std::mt19937 rng(12345);
+        std::uniform_int_distribution<std::int32_t> any(2, 2147483647);
+        std::vector<std::int32_t> v(100000);
+        for (auto& n : v) n = any(rng);
+        return v;
+    }();
+    return numbers;
+}
+
+void BM_FactorText(benchmark::State& state) {
+    const auto n = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(numbers::FactorText(n));
+}
+BENCHMARK(BM_FactorText)->Arg(2147483647)->Arg(2147483629)->Arg(2147483646);
+
+// Mean time per number over 100,000 random numbers in [2, 2^31-1].
+void BM_FactorTextRandom(benchmark::State& state) {
+    const auto& numbers = RandomNumbers();
+    for (auto _ : state)
+        for (std::int32_t n : numbers) benchmark::DoNotOptimize(numbers::FactorText(n));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numbers.size()));
+}
+BENCHMARK(BM_FactorTextRandom)->Unit(benchmark::kMillisecond);
+
+void BM_FactorTextPlainPrime(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(numbers::FactorTextPlain(2147483647));
+}
+BENCHMARK(BM_FactorTextPlainPrime);
+
+void BM_FloatText(benchmark::State& state) {
+    const double values[] = {numbers::Factorial(18), 1.0 / 3.0, 120.0, 1e-5};
+    for (auto _ : state)
+        for (double v : values) benchmark::DoNotOptimize(util::FloatText(v, '.'));
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_FloatText);
+
+void BM_ToBase(benchmark::State& state) {
+    for (auto _ : state)
+        for (std::uint8_t b : {16, 2, 8, 3}) benchmark::DoNotOptimize(numbers::ToBase(2147483647, b));
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_ToBase);
+
+void BM_FromBase(benchmark::State& state) {
+    const std::string binary(31, '1');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numbers::FromBase(2, binary));
+        benchmark::DoNotOptimize(numbers::FromBase(16, "7FFFFFFF"));
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_FromBase);
+
+}  // namespace

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About window: the program's name, an icon, a comment and the maker's lines.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFSobre : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFSobre(QWidget* parent = nullptr);
+
+    // Fills the window from the program file's name and year and the language tables; the
+    // icon is loaded when a readable picture exists at icon_path.
+    void FillAbout(const std::string& comment, const std::string& icon_path);
+
+    QFrame* PanSobre;
+    QLabel* Icona;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Copyright;
+    QLabel* Comments;
+    QPushButton* BtSobre;
+
+private:
+    void BtSobreClick();
+};

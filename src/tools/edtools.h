@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tools editor: the titles on the left, the fields of one tool on the right. Changes go to
+// the list at once; OK saves it to "Tools.rel" and rebuilds the Tools menu, Esc and the close
+// box drop what was not saved.
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tools {
+class ToolList;
+class ToolsMenu;
+}  // namespace tools
+
+class TFedTools : public QWidget {
+    Q_OBJECT
+public:
+    TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent = nullptr);
+
+    // Shows the window (or brings it to the front), reloads the list from "Tools.rel" and
+    // lists it.
+    void ShowToolsEditor();
+    void LlistaTools();
+    void NouTool();
+    std::size_t CurrentTool() const { return current_tool_; }
+
+    QLabel *LLst, *LEd, *LTit, *LFtx, *LDir, *LPrs;
+    QFrame* PEdit;
+    QPushButton *BtPas, *BtNou, *BtBrr, *BtEsc, *BtOK, *BtFtx;
+    QListWidget* Lst;
+    QLineEdit *EdTit, *EdFtx, *EdDir, *EdPrs;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FormCreate();
+    void LstClick();
+    void BtPasClick();
+    void BtBrrClick();
+    void BtFtxClick();
+    void BtOKClick();
+    void BtEscClick();
+    void Leave();  // hides the window, restoring the list from the file
+
+    tools::ToolList& list_;
+    tools::ToolsMenu& menu_;
+    std::size_t current_tool_ = 0;
+};

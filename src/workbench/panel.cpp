@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number panel (N, factorisation, factorial, bases grid) and the series with its lists.
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "numbers/arith.h"
+#include "numbers/notation.h"
+#include "util/errors.h"
+#include "util/notices.h"
+#include "util/text.h"
+#include "workbench/prin.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The highlighted line of a list, -1 when none.
+int Highlighted(const QListWidget* list) {
+    const int row = list->currentRow();
+    return (row >= 0 && list->item(row)->isSelected()) ? row : -1;
+}
+
+void Highlight(QListWidget* list, int row) {
+    if (row < 0 || row >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+    } else {
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void ShowLcmLimit() {
+    util::ShowNotice("No se puede calcular el MCM",
+                     "Superado el l\u00EDmite para enteros grandes: " + std::to_string(workbench::kLcmLimit));
+}
+
+}  // namespace
+
+// ---- The number panel ----
+
+void TFprin::MostraDF(std::int32_t n) { ui.RDF->setText(Q(numbers::FactorText(n))); }
+
+void TFprin::FillBaseTexts(std::int32_t n) {
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (bases_[k] == 0) continue;
+        BaseTexts[k] = numbers::ToBase(n, bases_[k]);
+        workbench::SetGridCell(ui.TBases, static_cast<int>(k) + 1, 1, Q(BaseTexts[k]));
+    }
+}
+
+void TFprin::MostraRes1(std::int32_t n) {
+    MostraDF(n);
+    const double f = numbers::Factorial(n);
+    ui.RFctl->setText(f == 0.0 ? QStringLiteral("No calculable (N > 170)") : Q(util::FloatText(f)));
+    FillBaseTexts(n);
+}
+
+void TFprin::PosaN(std::int32_t n) {
+    ui.IdN->setText(QString::number(n));
+    MostraRes1(n);
+}
+
+void TFprin::BuidaN() {
+    ui.IdN->clear();
+    ui.RDF->clear();
+    ui.RFctl->clear();
+    for (int r = 1; r <= 4; ++r) workbench::SetGridCell(ui.TBases, r, 1, QString());
+    ui.IdN->setFocus();
+    Highlight(ui.IdLst, -1);
+    Highlight(ui.LstNoms, -1);
+}
+
+void TFprin::NetejaMD() {
+    ui.IdMCD->clear();
+    ui.IdMCM->clear();
+}
+
+void TFprin::BtNouclick() { BuidaN(); }
+
+void TFprin::TBasesDblClick() {
+    const int r = ui.TBases->currentRow();
+    if (r < 1 || r > 4) return;
+    const std::string t = workbench::GridCell(ui.TBases, r, 1).toStdString();
+    const std::uint8_t b = bases_[static_cast<std::size_t>(r - 1)];
+    if (!numbers::DigitsValid(t, b)) {
+        util::ShowNotice("Expresi\u00F3n incorrecta en base " + std::to_string(b), t);
+        return;
+    }
+    const std::int32_t v = numbers::FromBase(b, t);
+    if (v > 0) {
+        PosaN(v);
+    } else {
+        util::ShowNotice("Error de magnitud", "Supera el l\u00EDmite para enteros grandes");
+        BuidaN();
+    }
+}
+
+// ---- The series ----
+
+void TFprin::IdNDblClick() { IncorporaNum(); }
+
+void TFprin::IncorporaNum() {
+    const std::string t = ui.IdN->text().toStdString();
+    if (t.empty()) return;
+    std::int32_t n = 0;
+    try {
+        n = util::StrToInt(t);
+    } catch (const util::ConversionError& e) {
+        util::ShowInformation(e.what());
+        return;
+    }
+    if (n < 0) {
+        util::ShowNotice("Valor no permitido", "S\u00F3lo enteros positivos");
+        BuidaN();
+        return;
+    }
+    if (serie_.HasSelection() && n == serie_.At(serie_.selected)) {
+        BuidaN();
+        return;
+    }
+    if (serie_.Contains(n)) {
+        util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista");
+        return;
+    }
+    if (serie_.count == workbench::SerieMax) {
+        util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros");
+        return;
+    }
+    ++serie_.count;
+    serie_.numbers[serie_.count - 1u] = n;
+    serie_.selected = serie_.count;
+    if (!MostraMCDMCM()) return;
+    MostraRes1(n);
+    ui.IdLst->addItem(Q(t + '\t' + BaseTexts[0] + '\t' + BaseTexts[1]));
+    LlistaLletres();
+}
+
+bool TFprin::MostraMCDMCM() {
+    const workbench::GcdLcmResult r = workbench::SerieGcdLcm(serie_.Numbers());
+    if (r.refused_at) {
+        ShowLcmLimit();
+        --serie_.count;  // the number just added leaves again
+        return false;
+    }
+    serie_.gcd = r.value.gcd;
+    serie_.lcm = r.value.lcm;
+    ShowGcdLcm();
+    return true;
+}
+
+void TFprin::ShowGcdLcm() {
+    FillBaseTexts(serie_.gcd);
+    ui.IdMCD->setText(Q(std::to_string(serie_.gcd) + std::string(23, ' ') + BaseTexts[0] + std::string(23, ' ') +
+                        BaseTexts[1]));
+    FillBaseTexts(serie_.lcm);
+    ui.IdMCM->setText(Q(std::to_string(serie_.lcm) + std::string(17, ' ') + BaseTexts[0] + std::string(17, ' ') +
+                        BaseTexts[1]));
+}
+
+void TFprin::LlistaLletres() {
+    const QSignalBlocker block(ui.CBLletres);  // rebuilding inserts nothing into the expression
+    ui.LstNoms->clear();
+    ui.CBLletres->clear();
+    for (int k = 1; k <= serie_.count; ++k) {
+        const QString letter(QChar(96 + k));
+        ui.LstNoms->addItem(letter);
+        ui.CBLletres->addItem(letter);
+    }
+    ui.CBLletres->setCurrentIndex(-1);
+}
+
+void TFprin::BtBrrclick() {
+    const int line = Highlighted(ui.IdLst);
+    if (line < 0 || line >= serie_.count) return;
+    const auto p = static_cast<std::uint8_t>(line + 1);
+    // Taking out a 0 brings back the lcm of the numbers after it, which may be too large:
+    // then the removal is refused and nothing changes.
+    workbench::Serie after = serie_;
+    std::copy(after.numbers.begin() + p, after.numbers.begin() + after.count, after.numbers.begin() + (p - 1));
+    --after.count;
+    if (workbench::SerieGcdLcm(after.Numbers()).refused_at) {
+        ShowLcmLimit();
+        return;
+    }
+    serie_.count = after.count;
+    serie_.numbers = after.numbers;
+    delete ui.IdLst->takeItem(line);
+    LlistaLletres();
+    if (serie_.count > 0) MostraMCDMCM();
+    else NetejaMD();
+    BuidaN();
+}
+
+void TFprin::ReiniciaSerie() {
+    ui.IdLst->clear();
+    {
+        const QSignalBlocker block(ui.CBLletres);
+        ui.LstNoms->clear();
+        ui.CBLletres->clear();
+    }
+    serie_.count = 0;
+    NetejaMD();
+    BuidaN();
+}
+
+void TFprin::BtRstClick() {
+    if (serie_.count == 0) return;
+    if (util::AskYesNo("Confirmar reset", "\u00BFEliminar todos los n\u00FAmeros?", util::kIconExclamation) !=
+        util::kAnswerNo)
+        ReiniciaSerie();
+}
+
+void TFprin::SelectPlace(int line, QListWidget* other) {
+    serie_.selected = static_cast<std::uint8_t>(line + 1);
+    if (line >= 0 && line < serie_.count) {
+        PosaN(serie_.At(serie_.selected));
+        Highlight(other, line);
+    }
+}
+
+void TFprin::IdLstClick() { SelectPlace(Highlighted(ui.IdLst), ui.LstNoms); }
+
+void TFprin::LstNomsClick() { SelectPlace(Highlighted(ui.LstNoms), ui.IdLst); }
+
+void TFprin::IdLstDblClick() {
+    const int line = Highlighted(ui.IdLst);
+    if (line >= 0 && line < serie_.count) MostraDF(serie_.At(static_cast<std::uint8_t>(line + 1)));
+}
+
+void TFprin::LstBasesChange(const QString& text) {
+    const std::int32_t value = util::StrToInt(text.toStdString());
+    // Only a base with digits is used: "1" on the way to "12", "17" or "300" leave the
+    // previous base in force.
+    if (value < 2 || value > 16) return;
+    bases_[3] = static_cast<std::uint8_t>(value);
+    if (serie_.HasSelection()) FillBaseTexts(serie_.At(serie_.selected));
+}
+
+void TFprin::LstBasesDblClick() {
+    if (ui.LstBasesEdit->selectedText().isEmpty()) return;
+    const QString text = ui.LstBases->currentText();
+    workbench::SetGridCell(ui.TBases, 4, 0, text);
+    const std::int32_t value = util::StrToInt(text.toStdString());
+    if (value >= 2 && value <= 16) bases_[3] = static_cast<std::uint8_t>(value);
+}

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window "Números enteros".
+//
+// Data flow: the N field (IdN) is read by IncorporaNum, which adds the number to the series
+// (Serie) after its checks, recomputes gcd and lcm (IdMCD, IdMCM) and shows the number in the
+// number panel (MostraRes1: factorisation RDF, factorial RFctl, the bases grid TBases, whose
+// base 16 and base 2 texts also make the series line in IdLst). The lists IdLst and LstNoms
+// select a number back into the panel (PosaN). The expression field (EdOp) is read by
+// EdOpDblClick: blanks removed, syntax checked, letters replaced by the series' numbers,
+// evaluated, and the value shown in ResOp. "Guardar" writes the series' report from the panel.
+//
+// Handlers are bound in one place (BindHandlers), each through the guard that shows an error
+// escaping it in the error box.
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "numbers/notation.h"
+#include "workbench/prin_form.h"
+#include "workbench/serie.h"
+
+namespace tools {
+class ToolList;
+class ToolsMenu;
+}  // namespace tools
+
+class TFSobre;
+class TFedTools;
+
+class TFprin : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFprin(tools::ToolList& tool_list, QWidget* parent = nullptr);
+    ~TFprin() override;
+
+    // The other two windows, created after this one.
+    void SetWindows(TFSobre* about, TFedTools* tools_editor);
+
+    workbench::PrinForm& Form() { return ui; }
+    const workbench::Serie& Series() const { return serie_; }
+    const numbers::Bases& DisplayBases() const { return bases_; }
+    tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
+
+    // The number panel.
+    void MostraDF(std::int32_t n);
+    void FillBaseTexts(std::int32_t n);
+    void MostraRes1(std::int32_t n);
+    void PosaN(std::int32_t n);
+    void BuidaN();
+    void NetejaMD();
+
+    // The series.
+    void IncorporaNum();
+    void LlistaLletres();
+    bool MostraMCDMCM();
+    void ReiniciaSerie();
+
+    // The report of the series, appended to the file.
+    void WriteReport(const std::string& file_name);
+
+    // Handlers.
+    void IdNDblClick();
+    void BtNouclick();
+    void BtBrrclick();
+    void BtRstClick();
+    void IdLstClick();
+    void LstNomsClick();
+    void IdLstDblClick();
+    void LstBasesChange(const QString& text);
+    void LstBasesDblClick();
+    void TBasesDblClick();
+    void EdOpDblClick();
+    void InsertIntoEdOp(const QString& text);
+    void CBLletresChange(const QString& text);
+    void BtBrrOpClick();
+    void OpGuardClick();
+    void OpSurtClick();
+    void Info2Click();
+    void OpwebClick();
+    void QuantaIntCo1Click();
+    void Tools(int position);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void BindHandlers();
+    void SelectPlace(int line, QListWidget* other);
+    void ShowGcdLcm();
+
+    workbench::PrinForm ui {};
+    workbench::Serie serie_;
+    numbers::Bases bases_;
+    std::array<std::string, 4> BaseTexts;
+    tools::ToolList& tool_list_;
+    tools::ToolsMenu* tools_menu_ = nullptr;
+    TFSobre* FSobre = nullptr;
+    TFedTools* FedTools = nullptr;
+    bool shown_ = false;
+};

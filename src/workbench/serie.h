@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The number series: up to 20 distinct non-negative numbers in order of entry, their gcd and
+// lcm. Places count from 1; the k-th number is named by the k-th letter.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace workbench {
+
+inline constexpr std::uint8_t SerieMax = 20;
+inline constexpr std::int64_t kLcmLimit = 2147483647;
+
+struct GcdLcm {
+    std::int32_t gcd = 0;
+    std::int32_t lcm = 0;
+};
+
+struct Serie {
+    std::uint8_t count = 0;
+    std::array<std::int32_t, SerieMax> numbers {};  // place k at index k - 1
+    std::uint8_t selected = 0;                      // a number is selected when 1 <= selected <= count
+    std::int32_t gcd = 0;
+    std::int32_t lcm = 0;
+
+    std::int32_t At(std::uint8_t place) const { return numbers.at(place - 1u); }
+    bool HasSelection() const { return selected >= 1 && selected <= count; }
+    bool Contains(std::int32_t n) const;
+    std::span<const std::int32_t> Numbers() const { return {numbers.data(), count}; }
+};
+
+// The gcd and lcm of the numbers in order; the place (from 1) whose lcm with those before it
+// exceeds 2147483647, when one does, as `refused_at` with the gcd and lcm of the places before.
+struct GcdLcmResult {
+    GcdLcm value;
+    std::optional<std::size_t> refused_at;
+};
+GcdLcmResult SerieGcdLcm(std::span<const std::int32_t> numbers);
+
+}  // namespace workbench

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A fresh program for each GUI test: the three windows created in their order, in a temporary
+// working directory, with notices, dialogs and document launches recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "about/sobre.h"
+#include "support/recording_sink.h"
+#include "support/temp_dir.h"
+#include "tools/edtools.h"
+#include "util/documents.h"
+#include "util/qt_platform.h"
+#include "workbench/app.h"
+#include "workbench/prin.h"
+
+namespace testing_support {
+
+class GuiTest : public testing::Test {
+protected:
+    GuiTest() {
+        std::filesystem::current_path(dir.Path());
+        util::SetDocumentLauncher([this](const std::string& f) { opened.push_back(f); });
+        util::Dialogs().save = [this](const util::FileDialogRequest& r) { return Answer(r, save_answers); };
+        util::Dialogs().open = [this](const util::FileDialogRequest& r) { return Answer(r, open_answers); };
+    }
+    ~GuiTest() override {
+        app.reset();
+        util::SetDocumentLauncher(nullptr);
+        util::Dialogs() = {};
+        std::filesystem::current_path(original_dir);
+    }
+
+    // Starts the program: creates the windows and shows the main window.
+    void Start() {
+        app.emplace();
+        prin = app->FPrin;
+        f = &prin->Form();
+        prin->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(prin));
+    }
+
+    void Type(QLineEdit* field, const QString& text) {
+        field->clear();
+        QTest::keyClicks(field, text);
+    }
+    void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+    // Types a number into the N field and presses Enter.
+    void Add(const QString& text) {
+        Type(f->IdN, text);
+        Enter(f->IdN);
+    }
+    void ClickLine(QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    void DoubleClickLine(QListWidget* list, int row) {
+        const QPoint p = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
+    }
+    static std::vector<std::string> Lines(const QListWidget* list) {
+        std::vector<std::string> out;
+        for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text().toStdString());
+        return out;
+    }
+    static std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
+
+    std::filesystem::path original_dir = std::filesystem::current_path();
+    TempDir dir;
+    RecordingSink sink;
+    std::vector<std::string> opened;
+    std::deque<std::optional<std::string>> save_answers, open_answers;
+    std::vector<util::FileDialogRequest> dialog_requests;
+    std::optional<workbench::Application> app;
+    TFprin* prin = nullptr;
+    workbench::PrinForm* f = nullptr;
+
+private:
+    std::optional<std::string> Answer(const util::FileDialogRequest& r, std::deque<std::optional<std::string>>& answers) {
+        dialog_requests.push_back(r);
+        if (answers.empty()) {
+            ADD_FAILURE() << "a file dialog nobody scripted";
+            return std::nullopt;
+        }
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+}  // namespace testing_support

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "support/gui_fixture.h"
+#include "tools/toolsmenu.h"
+
+namespace {
+
+using testing_support::GuiTest;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+class ToolsGui : public GuiTest {
+protected:
+    QMenu* Menu() { return prin->ToolsMenu().Menu(); }
+    QStringList Entries() {
+        QStringList out;
+        for (QAction* a : Menu()->actions()) out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return out;
+    }
+    TFedTools* Editor() { return app->FedTools; }
+    void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void OpenEditor() { Menu()->actions()[0]->trigger(); }
+    void SelectLine(int row) { Editor()->Lst->setCurrentRow(row); }
+    QStringList EditorLines() {
+        QStringList out;
+        for (int i = 0; i < Editor()->Lst->count(); ++i) out << Editor()->Lst->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(ToolsGui, MenuHasAnEntryPerToolThatRunsIt) {
+    WriteBytes(dir.File("Tools.rel"), "Uno\r\none.sh\r\n\r\n\r\nDos\r\ntwo.txt\r\n\r\n\r\n-\r\nsep\r\n\r\n\r\n\r\nnameless\r\n\r\n\r\n");
+    Start();
+    EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-", "Uno", "Dos", "-", ""}));
+    const QList<QAction*> a = Menu()->actions();
+    a[2]->trigger();
+    a[3]->trigger();
+    a[5]->trigger();  // an empty title still runs its tool
+    EXPECT_EQ(opened, (std::vector<std::string>{"one.sh", "two.txt", "nameless"}));
+}
+
+TEST_F(ToolsGui, WithoutAFileTheMenuHoldsTheEditorEntryAndTheSeparator) {
+    Start();
+    EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-"}));
+    OpenEditor();
+    EXPECT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->Lst->count(), 0);
+}
+
+TEST_F(ToolsGui, EditingCycleAndOkSavesAndRebuilds) {
+    Start();
+    OpenEditor();
+    EXPECT_FALSE(Editor()->BtNou->isEnabled());
+    EXPECT_FALSE(Editor()->BtBrr->isEnabled());
+    for (const char* t : {"Uno", "Dos", "Tres"}) {
+        Type(Editor()->EdTit, t);
+        Type(Editor()->EdFtx, QString(t).toLower() + ".sh");
+        Click(Editor()->BtPas);
+        EXPECT_EQ(Editor()->EdTit->text(), "") << "fields emptied after storing";
+    }
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos", "Tres"}));
+
+    SelectLine(1);
+    EXPECT_EQ(Editor()->EdFtx->text(), "dos.sh");
+    EXPECT_TRUE(Editor()->BtBrr->isEnabled());
+    Type(Editor()->EdTit, "Two");
+    Click(Editor()->BtPas);
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Two", "Tres"}));
+    EXPECT_EQ(Editor()->Lst->currentRow(), -1);
+
+    SelectLine(0);
+    Click(Editor()->BtNou);  // "+" clears the fields and the selection
+    EXPECT_EQ(Editor()->EdTit->text(), "");
+    EXPECT_EQ(Editor()->CurrentTool(), 0u);
+    Click(Editor()->BtBrr);  // disabled: nothing to remove
+    EXPECT_EQ(EditorLines().size(), 3);
+
+    SelectLine(2);
+    Click(Editor()->BtBrr);
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Two"}));
+
+    open_answers.push_back("/opt/tools/calc");
+    Click(Editor()->BtFtx);
+    EXPECT_EQ(Editor()->EdFtx->text(), "calc");
+    EXPECT_EQ(Editor()->EdDir->text(), "/opt/tools/");
+    Type(Editor()->EdTit, QString(300, QLatin1Char('t')));
+    Click(Editor()->BtPas);
+    EXPECT_EQ(Editor()->Lst->item(2)->text().size(), 255);
+
+    Click(Editor()->BtOK);
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")),
+              "Uno\r\nuno.sh\r\n\r\n\r\nTwo\r\ndos.sh\r\n\r\n\r\n" + std::string(255, 't') + "\r\ncalc\r\n/opt/tools/\r\n\r\n");
+    EXPECT_EQ(Entries().mid(2), QStringList({"Uno", "Two", QString(255, QLatin1Char('t'))}));
+}
+
+TEST_F(ToolsGui, EscDropsUnsavedChangesAndTheMenuRunsWhatItShows) {
+    WriteBytes(dir.File("Tools.rel"), "Uno\r\none\r\n\r\n\r\nDos\r\ntwo\r\n\r\n\r\n");
+    Start();
+    OpenEditor();
+    SelectLine(0);
+    Click(Editor()->BtBrr);  // removed in memory only
+    EXPECT_EQ(EditorLines(), QStringList({"Dos"}));
+    Menu()->actions()[2]->trigger();  // the entry titled "Uno" still runs "one"
+    EXPECT_EQ(opened, std::vector<std::string>{"one"});
+
+    QTest::keyClick(Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
+    OpenEditor();
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
+    SelectLine(1);
+    Click(Editor()->BtBrr);
+    Editor()->close();  // the close box drops the change too
+    OpenEditor();
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
+    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), "Uno\r\none\r\n\r\n\r\nDos\r\ntwo\r\n\r\n\r\n");
+}
+
+}  // namespace
