@@ -29,3 +29,16 @@ void BM_CheckAndEvaluate(benchmark::State& state) {
 BENCHMARK(BM_CheckAndEvaluate);
 
 }  // namespace
+
+namespace {
+void BM_CheckOnly(benchmark::State& state) {
+    const std::string e = FullExpression();
+    for (auto _ : state) benchmark::DoNotOptimize(calc::CheckExpression(e));
+}
+BENCHMARK(BM_CheckOnly);
+void BM_EvaluateOnly(benchmark::State& state) {
+    const std::string e = FullExpression();
+    for (auto _ : state) benchmark::DoNotOptimize(calc::EvaluateExpression(e));
+}
+BENCHMARK(BM_EvaluateOnly);
+}  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/check.h"
 
+#include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "util/notices.h"
 #include "util/utf8.h"
@@ -11,74 +11,94 @@ namespace calc {
 
 namespace {
 
-bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+// Character classes of the pair rules. Every allowed character is ASCII, so the scan works on
+// bytes; the first byte of any other character is invalid, and the notice then quotes the
+// whole character.
+enum Class : unsigned char {
+    kInvalid = 0,
+    kLetter,     // A..Z, a..z but E and e
+    kExponent,   // E, e
+    kNumeral,    // digits and "."
+    kOpen,       // (
+    kMinus,      // -
+    kOperator,   // ! ) * + / ^
+};
 
-bool IsLetterOrE(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-bool IsExponent(char32_t c) { return c == U'E' || c == U'e'; }
-bool IsLetter(char32_t c) { return IsLetterOrE(c) && !IsExponent(c); }
-bool IsNumeral(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'.'; }
+constexpr std::array<Class, 256> MakeClasses() {
+    std::array<Class, 256> c {};
+    for (int ch = 'A'; ch <= 'Z'; ++ch) c[ch] = kLetter;
+    for (int ch = 'a'; ch <= 'z'; ++ch) c[ch] = kLetter;
+    c['E'] = c['e'] = kExponent;
+    for (int ch = '0'; ch <= '9'; ++ch) c[ch] = kNumeral;
+    c['.'] = kNumeral;
+    c['('] = kOpen;
+    c['-'] = kMinus;
+    for (char ch : {'!', ')', '*', '+', '/', '^'}) c[static_cast<unsigned char>(ch)] = kOperator;
+    return c;
+}
+constexpr std::array<Class, 256> kClasses = MakeClasses();
 
-bool IsExpressionChar(char32_t c) { return In(U"!()*+-./^", c) || IsNumeral(c) || IsLetterOrE(c); }
+Class ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
 
-constexpr std::u32string_view kBeforeOperand = U"!(*+-/^";
-constexpr std::u32string_view kOperators = U"!)*+/^";
-constexpr std::u32string_view kBeforeOperator = U"(*+-/^";
+// After these a letter or "(" may stand: ! ( * + - / ^
+bool BeforeOperand(char p) {
+    return p == '!' || p == '(' || p == '*' || p == '+' || p == '-' || p == '/' || p == '^';
+}
+// After these an operator has no operand before it: ( * + - / ^
+bool BeforeOperator(char p) { return p != '!' && BeforeOperand(p); }
 
 enum class Fault { None, InvalidChar, MissingOperator, MissingOperand };
 
-// The pair rules for the character c after p.
-Fault PairFault(char32_t p, char32_t c) {
-    if (IsExponent(c)) return Fault::None;
-    if ((IsLetter(c) || c == U'(') && !In(kBeforeOperand, p)) return Fault::MissingOperator;
-    if (IsNumeral(c) && (IsLetter(p) || p == U')')) return Fault::MissingOperator;
-    if (In(kOperators, c) && In(kBeforeOperator, p)) return Fault::MissingOperand;
+// The pair rules for the character c after p (the exponent letters never fault).
+Fault PairFault(char p, char c) {
+    const Class cc = ClassOf(c);
+    if ((cc == kLetter || cc == kOpen) && !BeforeOperand(p)) return Fault::MissingOperator;
+    if (cc == kNumeral && (ClassOf(p) == kLetter || p == ')')) return Fault::MissingOperator;
+    if (cc == kOperator && BeforeOperator(p)) return Fault::MissingOperand;
     return Fault::None;
 }
 
-std::string Utf8(const std::u32string& t, std::size_t from, std::size_t count) {
-    return util::ToUtf8(t.substr(from, count));
+bool OneOf(char c, const char* set) {
+    for (; *set != '\0'; ++set)
+        if (*set == c) return true;
+    return false;
 }
 
 }  // namespace
 
-bool CheckExpression(const std::string& expression) {
-    const std::u32string t = util::ToUtf32(expression);
-
+bool CheckExpression(const std::string& t) {
     // Emptiness: nothing but blanks and control characters.
     bool blank = true;
-    for (char32_t c : t)
-        if (c > 32) blank = false;
+    for (char c : t)
+        if (static_cast<unsigned char>(c) > 32) blank = false;
     if (blank) return false;
 
-    if (In(U"!)*/^", t.front())) {
-        util::ShowNotice("Error: falta principi", "? " + expression);
+    if (OneOf(t.front(), "!)*/^")) {
+        util::ShowNotice("Error: falta principi", "? " + t);
         return false;
     }
-    if (In(U"(*+-/^", t.back())) {
-        util::ShowNotice("Error: falta final", expression + " ?");
+    if (OneOf(t.back(), "(*+-/^")) {
+        util::ShowNotice("Error: falta final", t + " ?");
         return false;
     }
 
     long balance = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
-        const char32_t c = t[i];
-        if (c == U'(') ++balance;
-        if (c == U')') --balance;
-        Fault fault = Fault::None;
-        if (!IsExpressionChar(c)) fault = Fault::InvalidChar;
-        else if (i > 0) fault = PairFault(t[i - 1], c);
-
-        switch (fault) {
-        case Fault::None:
-            continue;
-        case Fault::InvalidChar:
-            util::ShowNotice("Error: car\u00E0cter no v\u00E0lid", Utf8(t, 0, i + 1) + " : " + util::ToUtf8(c));
+        const char c = t[i];
+        if (c == '(') ++balance;
+        if (c == ')') --balance;
+        if (ClassOf(c) == kInvalid) {
+            const std::string character = util::LeftChars(t.substr(i), 1);
+            util::ShowNotice("Error: car\u00E0cter no v\u00E0lid", t.substr(0, i) + character + " : " + character);
             return false;
-        case Fault::MissingOperator:
-            util::ShowNotice("Error: Falta operador", Utf8(t, 0, i) + "?" + util::ToUtf8(c));
+        }
+        const Fault fault = i > 0 ? PairFault(t[i - 1], c) : Fault::None;
+        if (fault == Fault::MissingOperator) {
+            util::ShowNotice("Error: Falta operador", t.substr(0, i) + "?" + c);
             return false;
-        case Fault::MissingOperand:
-            util::ShowNotice("Error: Falta operand", Utf8(t, 0, i) + "?" + util::ToUtf8(c));
+        }
+        if (fault == Fault::MissingOperand) {
+            util::ShowNotice("Error: Falta operand", t.substr(0, i) + "?" + c);
             return false;
         }
     }

@@ -2,6 +2,7 @@
 #include "calc/eval.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
@@ -37,9 +38,15 @@ std::int32_t NearestInt(double v) {
 // Decimal text to double with the point as separator, whatever the locale: the longest
 // well-formed beginning of the token counts ("1.2.3" is 1.2, "2E" is 2, "E5" is 0).
 double TokenValue(const std::string& token) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    char* end = nullptr;
-    const double v = strtod_l(token.c_str(), &end, c_locale);
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the C conversion tells which (HUGE_VAL or 0).
+        static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        v = strtod_l(token.c_str(), nullptr, c_locale);
+    } else if (ec != std::errc()) {
+        v = 0.0;  // no number at the start of the token
+    }
     return CheckRange(v);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 
 #include "about/texts.h"
@@ -102,6 +103,10 @@ void TFedTools::FormCreate() {
 }
 
 void TFedTools::ShowToolsEditor() {
+    if (!isVisible()) {
+        const QRect screen_area = screen()->availableGeometry();
+        move(screen_area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     show();
     raise();
     activateWindow();
