@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -37,6 +38,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the main window ends the program
     util::InstallQtPlatform();
+    // Menus and message boxes in the family of the window: one font family to load, not two.
+    QFont app_font(QStringLiteral("MS Sans Serif"));
+    app_font.setPixelSize(12);
+    QApplication::setFont(app_font);
 
     workbench::Application windows;
     TFprin* main_window = windows.FPrin;
