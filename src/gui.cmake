@@ -28,4 +28,17 @@ target_compile_options(enteros_gui PRIVATE ${ENTEROS_WARNINGS})
 add_executable(enteros workbench/main.cpp)
 target_link_libraries(enteros PRIVATE enteros_gui)
 target_compile_options(enteros PRIVATE ${ENTEROS_WARNINGS})
-install(TARGETS enteros RUNTIME DESTINATION bin)
+
+# Desktop integration: the entry, the AppStream metainfo and the icons, named by the app id.
+include(GNUInstallDirs)
+configure_file(resources/enteros.desktop.in ${PROJECT_BINARY_DIR}/${ENTEROS_APP_ID}.desktop @ONLY)
+configure_file(resources/enteros.metainfo.xml.in ${PROJECT_BINARY_DIR}/${ENTEROS_APP_ID}.metainfo.xml @ONLY)
+install(TARGETS enteros RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/${ENTEROS_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/${ENTEROS_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128 256)
+  install(FILES resources/icons/enteros-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${ENTEROS_APP_ID}.png)
+endforeach()
+install(FILES resources/icons/enteros.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ENTEROS_APP_ID}.svg)

@@ -100,6 +100,10 @@ void TFedTools::FormCreate() {
         label->setText(Q(about::Text(about::ToolTexts, static_cast<std::size_t>(group))));
         label->adjustSize();
     }
+    // Each field is named by its label, the list by its own.
+    Lst->setAccessibleName(LLst->text());
+    for (auto [field, label] : {std::pair{EdTit, LTit}, {EdFtx, LFtx}, {EdDir, LDir}, {EdPrs, LPrs}})
+        field->setAccessibleName(label->text());
 }
 
 void TFedTools::ShowToolsEditor() {

@@ -222,6 +222,21 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
     f.QuantaIntCo1->setObjectName("QuantaIntCo1");
 }
 
+// Names a screen reader gives each control: its caption, or its role in Spanish.
+void SetAccessibleNames(PrinForm& f) {
+    const std::pair<QWidget*, const char*> names[] = {
+        {f.PN, "Número"}, {f.P1N, "Resultados"}, {f.Panel1, "Serie"}, {f.Panel2, "Operación"},
+        {f.IdN, "N"}, {f.BtOk, "Ok"}, {f.BtNou, "nuevo"},
+        {f.RDF, "factorización"}, {f.RFctl, "N!"}, {f.TBases, "Expresión en base B"}, {f.LstBases, "Base elegida"},
+        {f.IdLst, "Serie"}, {f.LstNoms, "Letras de la serie"}, {f.BtMes, "nuevo"}, {f.BtBrr, "quitar número"},
+        {f.BtRst, "Reset"}, {f.IdMCD, "mcd"}, {f.IdMCM, "MCM"},
+        {f.EdOp, "Operación"}, {f.ResOp, "Resultado"}, {f.BtIgual, "igual"}, {f.CBLletres, "Letras"},
+        {f.Btsum, "más"}, {f.BtRest, "menos"}, {f.BtMult, "por"}, {f.BtDiv, "entre"}, {f.BtPot, "potencia"},
+        {f.BtFct, "factorial"}, {f.BtPar1, "abre paréntesis"}, {f.BtPar2, "cierra paréntesis"}, {f.BtAnd, "and"},
+        {f.BtOr, "or"}, {f.BtBrrOp, "reset operación"}};
+    for (const auto& [widget, name] : names) widget->setAccessibleName(QString::fromUtf8(name));
+}
+
 void SetTabOrder(std::initializer_list<QWidget*> order) {
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
@@ -272,6 +287,7 @@ void BuildPrinForm(QMainWindow* window, PrinForm& f) {
     BuildSeriesPanel(f);
     BuildOperationPanel(f);
     BuildMenu(window, f);
+    SetAccessibleNames(f);
 
     SetTabOrder({f.IdN, f.BtOk, f.BtNou,
                  f.RFctl, f.TBases, f.RDF, f.LstBases,

@@ -93,4 +93,20 @@ TEST_F(Layout, StartUpOrderSetsSpanishBeforeTheEditorAndFillsAbout) {
     EXPECT_EQ(app->FSobre->windowTitle(), "Sobre enteros_gui_tests");
 }
 
+TEST_F(Layout, EveryControlHasAnAccessibleName) {
+    Start();
+    for (const auto& [widget, name] : std::vector<std::pair<QWidget*, const char*>>{
+             {f->IdN, "N"}, {f->RDF, "factorizaci\u00F3n"}, {f->IdLst, "Serie"}, {f->IdMCD, "mcd"},
+             {f->IdMCM, "MCM"}, {f->EdOp, "Operaci\u00F3n"}, {f->ResOp, "Resultado"}, {f->Btsum, "m\u00E1s"}})
+        EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(name)) << name;
+    // No focusable control of the main window or the editor is left without a name.
+    for (QWidget* root : {static_cast<QWidget*>(prin), static_cast<QWidget*>(app->FedTools)}) {
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(root) || w->objectName().isEmpty()) continue;
+            const QString name = w->accessibleName().isEmpty() ? w->property("text").toString() : w->accessibleName();
+            EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        }
+    }
+}
+
 }  // namespace
