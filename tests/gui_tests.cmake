@@ -6,7 +6,8 @@ add_executable(enteros_gui_tests
   support/gui_main.cpp
   workbench/layout_test.cpp workbench/series_test.cpp workbench/panel_test.cpp
   workbench/oppanel_test.cpp workbench/report_test.cpp
-  tools/toolsgui_test.cpp about/sobre_test.cpp)
+  tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
+  workbench/soak_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(enteros_gui_tests PRIVATE enteros_gui Qt6::Test GTest::gtest)
 gtest_discover_tests(enteros_gui_tests DISCOVERY_MODE PRE_TEST

@@ -30,6 +30,7 @@ public:
     void LlistaTools();
     void NouTool();
     std::size_t CurrentTool() const { return current_tool_; }
+    const tools::ToolList& List() const { return list_; }
 
     QLabel *LLst, *LEd, *LTit, *LFtx, *LDir, *LPrs;
     QFrame* PEdit;
