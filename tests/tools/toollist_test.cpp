@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 #include "tools/toollist.h"
 #include "util/errors.h"
@@ -140,6 +141,35 @@ TEST_F(ToolFile, AFailedSaveLeavesTheOldFileByteForByte) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "temporary files left";
     // A directory that cannot take the temporary file.
     EXPECT_FALSE(tools::SaveTools(one, dir.File("missing/Tools.rel")));
+}
+
+TEST_F(ToolFile, SavingThatFailsAtAnyWriteNeverDamagesTheOldFile) {
+    std::string old;
+    for (int i = 0; i < 30; ++i) old += "Old " + std::to_string(i) + "\r\nold\r\n\r\n\r\n";
+    WriteBytes(file, old);
+    ToolList list;  // large enough for several writes
+    for (int i = 0; i < 150; ++i) tools::SetTool(list.AddToolRecord(), std::string(200, 'n'), "new", "/dir/", "-p");
+    int writes = 0;
+    {
+        const std::string copy = dir.File("copy.rel");
+        testing_support::FailingWrites count(0);
+        ASSERT_TRUE(tools::SaveTools(list, copy));
+        writes = count.calls;
+        std::remove(copy.c_str());
+    }
+    ASSERT_GT(writes, 3);
+    for (int k = 1; k <= writes; ++k) {
+        testing_support::FailingWrites fail(k);
+        bool saved = true;
+        try {
+            saved = tools::SaveTools(list, file);
+        } catch (const util::InOutError&) {
+            saved = false;
+        }
+        EXPECT_FALSE(saved) << "write " << k;
+        ASSERT_EQ(ReadBytes(file), old) << "write " << k;
+        ASSERT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "write " << k;
+    }
 }
 
 }  // namespace

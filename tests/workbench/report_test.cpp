@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cerrno>
 
+#include "support/failing_writes.h"
 #include "support/gui_fixture.h"
 #include "util/textfile.h"
 
@@ -100,6 +101,29 @@ TEST_F(Report, WriteErrorsShowTheSystemMessageAndOpenNothing) {
     util::TextFile::SetWriteFunction(nullptr);
     EXPECT_EQ(sink.TakeOne(), (Notice{"error", "", util::IOMessage(EIO)}));
     EXPECT_EQ(ReadBytes(file), "old report\r\n");
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Report, AReportThatFailsAtAnyWriteLeavesWhatTheFileHeld) {
+    for (int n = 11; n <= 30; ++n) Add(QString::number(1 << n));  // long texts: several writes
+    const std::string file = dir.File("r.txt");
+    std::string old;
+    for (int i = 0; i < 100; ++i) old += "an earlier report line " + std::to_string(i) + "\r\n";
+    int writes = 0;
+    {
+        WriteBytes(file, old);
+        testing_support::FailingWrites count(0);
+        prin->WriteReport(file);
+        writes = count.calls;
+    }
+    ASSERT_GT(writes, 1);
+    for (int k = 1; k <= writes; ++k) {
+        WriteBytes(file, old);
+        testing_support::FailingWrites fail(k);
+        Save(file);
+        EXPECT_EQ(sink.TakeOne(), (Notice{"error", "", util::IOMessage(ENOSPC)})) << "write " << k;
+        ASSERT_EQ(ReadBytes(file).substr(0, old.size()), old) << "write " << k;
+    }
     EXPECT_TRUE(opened.empty());
 }
 
