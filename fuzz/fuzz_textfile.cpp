@@ -1,23 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the text-file reader: every line has at most 255 characters and no CR,
 // and reading ends.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "scratch_file.h"
 #include "util/codec.h"
 #include "util/textfile.h"
 #include "util/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string name = "/tmp/enteros-fuzz-text-" + std::to_string(::getpid()) + ".txt";
-    FILE* f = std::fopen(name.c_str(), "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    static const std::string name = ScratchName("text");
+    if (!WriteScratchFile(name, data, size)) return 0;
     util::TextFile file;
     if (!util::OpenForReading(file, name)) __builtin_trap();
     std::size_t lines = 0;

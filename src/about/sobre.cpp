@@ -18,20 +18,14 @@
 #define ENTEROS_EMAIL "enteros@example.org"
 #endif
 
-namespace {
+using workbench::Place;
+using workbench::Q;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+namespace {
 
 constexpr std::uint32_t kNavy = 0x00800000;
 constexpr std::uint32_t kTeal = 0x00808000;
 constexpr std::uint32_t kBlue = 0x00FF0000;
-
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, width, height);
-    return w;
-}
 
 // A label that grows to its text and keeps its left edge (or, for a fixed width, grows down).
 void FitLabel(QLabel* label, bool keep_width) {

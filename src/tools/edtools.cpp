@@ -18,16 +18,10 @@
 #include "util/qt_platform.h"
 #include "workbench/widgets.h"
 
+using workbench::Place;
+using workbench::Q;
+
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, width, height);
-    return w;
-}
 
 QPushButton* Button(QWidget* parent, const char* name, QRect r, const QString& caption) {
     auto* b = Place(new QPushButton(caption, parent), name, r.x(), r.y(), r.width(), r.height());

@@ -6,12 +6,11 @@
 
 #include "about/texts.h"
 #include "tools/toollist.h"
+#include "workbench/widgets.h"
 
 namespace tools {
 
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+using workbench::Q;
 
 ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler)
     : menu_(bar->addMenu(Q(about::Text(about::ToolTexts, 0)))), list_(list), handler_(std::move(handler)) {

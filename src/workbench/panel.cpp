@@ -9,10 +9,11 @@
 #include "util/notices.h"
 #include "util/text.h"
 #include "workbench/prin.h"
+#include "workbench/widgets.h"
+
+using workbench::Q;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The highlighted line of a list, -1 when none.
 int Highlighted(const QListWidget* list) {

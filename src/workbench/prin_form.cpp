@@ -27,13 +27,6 @@ constexpr std::uint32_t kBlack = 0x00000000;
 
 const char* const kSans = "MS Sans Serif";
 
-template <class W>
-W* Place(W* w, const char* name, int x, int y, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(x, y, width, height);
-    return w;
-}
-
 QFrame* Panel(QWidget* parent, const char* name, QRect r, std::uint32_t colour, QFrame::Shadow shadow, int line) {
     auto* p = Place(new QFrame(parent), name, r.x(), r.y(), r.width(), r.height());
     p->setFrameStyle(QFrame::Panel | shadow);

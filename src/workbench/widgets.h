@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -48,6 +49,17 @@ private:
     int tab_width_;
     int line_height_;
 };
+
+// Names a control and puts it at its place (left, top, width, height) within its parent.
+template <class W>
+W* Place(W* w, const char* name, int x, int y, int width, int height) {
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(x, y, width, height);
+    return w;
+}
+
+// A UTF-8 text as a widget text.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // 0x00BBGGRR to a colour.
 inline QColor FromBgr(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
