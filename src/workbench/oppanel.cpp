@@ -21,7 +21,8 @@ void TFprin::EdOpDblClick() {
 void TFprin::InsertIntoEdOp(const QString& text) { ui.EdOp->InsertAtCaret(text); }
 
 void TFprin::CBLletresChange(const QString& text) {
-    // The entry chosen at this moment: a picked letter, or typed text that names one.
+    // The entry chosen at this moment: a picked letter, or typed text that names one; other
+    // typed text inserts nothing and only removes the selection.
     const int index = ui.CBLletres->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     InsertIntoEdOp(index >= 0 ? ui.CBLletres->itemText(index) : QString());
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number panel (N, factorisation, factorial, bases grid) and the series with its lists.
 #include <QListWidget>
-#include <QSignalBlocker>
 
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -159,7 +158,6 @@ void TFprin::ShowGcdLcm() {
 }
 
 void TFprin::LlistaLletres() {
-    const QSignalBlocker block(ui.CBLletres);  // rebuilding inserts nothing into the expression
     ui.LstNoms->clear();
     ui.CBLletres->clear();
     for (int k = 1; k <= serie_.count; ++k) {
@@ -194,11 +192,8 @@ void TFprin::BtBrrclick() {
 
 void TFprin::ReiniciaSerie() {
     ui.IdLst->clear();
-    {
-        const QSignalBlocker block(ui.CBLletres);
-        ui.LstNoms->clear();
-        ui.CBLletres->clear();
-    }
+    ui.LstNoms->clear();
+    ui.CBLletres->clear();
     serie_.count = 0;
     NetejaMD();
     BuidaN();

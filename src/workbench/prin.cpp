@@ -64,7 +64,10 @@ void TFprin::BindHandlers() {
         const QString t = QString::fromLatin1(text);
         connect(button, &QPushButton::clicked, this, [this, t] { util::RunGuarded([&] { InsertIntoEdOp(t); }); });
     }
-    connect(ui.CBLletres, &QComboBox::editTextChanged, this, Guarded(this, &TFprin::CBLletresChange));
+    // The letters box inserts on every pick (the same letter again too) and as the user types;
+    // rebuilding its list inserts nothing.
+    connect(ui.CBLletres, &QComboBox::textActivated, this, Guarded(this, &TFprin::CBLletresChange));
+    connect(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, Guarded(this, &TFprin::CBLletresChange));
     connect(ui.BtBrrOp, &QPushButton::clicked, this, Guarded(this, &TFprin::BtBrrOpClick));
     connect(ui.OpGuard, &QAction::triggered, this, Guarded(this, &TFprin::OpGuardClick));
     connect(ui.OpSurt, &QAction::triggered, this, Guarded(this, &TFprin::OpSurtClick));

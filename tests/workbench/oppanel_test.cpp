@@ -111,12 +111,17 @@ TEST_F(OperationPanel, ButtonsInsertAtTheCaretOrOverTheSelection) {
     Type(f->EdOp, "x+y");
     f->EdOp->setSelection(2, 1);
     f->CBLletres->setFocus();
-    f->CBLletres->setCurrentIndex(1);
+    emit f->CBLletres->textActivated("b");  // as a pick from the list sends it
     EXPECT_EQ(Text(f->EdOp), "x+b");
-    f->CBLletres->setEditText("a");
-    EXPECT_EQ(Text(f->EdOp), "x+ba");
+    emit f->CBLletres->textActivated("b");  // the same letter again
+    EXPECT_EQ(Text(f->EdOp), "x+bb");
+    f->CBLletres->lineEdit()->clear();
+    QTest::keyClicks(f->CBLletres->lineEdit(), "a");  // typing a letter's name
+    EXPECT_EQ(Text(f->EdOp), "x+bba");
+    QTest::keyClicks(f->CBLletres->lineEdit(), "z");  // "az" names none: nothing inserted
+    EXPECT_EQ(Text(f->EdOp), "x+bba");
     QTest::mouseClick(f->BtOr, Qt::LeftButton);
-    EXPECT_EQ(Text(f->EdOp), "x+ba | ");
+    EXPECT_EQ(Text(f->EdOp), "x+bba | ");
 }
 
 TEST_F(OperationPanel, ResetEmptiesBothFieldsAndKeepsTheSeries) {

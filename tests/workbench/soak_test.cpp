@@ -67,7 +67,8 @@ protected:
         for (int i = 0; i < steps; ++i) {
             const int kind = Pick(4);
             if (kind == 0) QTest::mouseClick(buttons[Pick(10)], Qt::LeftButton);
-            else if (kind == 1 && f->CBLletres->count() > 0) f->CBLletres->setCurrentIndex(Pick(f->CBLletres->count()));
+            else if (kind == 1 && f->CBLletres->count() > 0)
+                emit f->CBLletres->textActivated(f->CBLletres->itemText(Pick(f->CBLletres->count())));
             else if (kind == 2) QTest::keyClicks(f->EdOp, QString::number(Pick(30)));
             else QTest::keyClicks(f->EdOp, QString(QChar("abcdefgt.E -"[Pick(12)])));
         }
