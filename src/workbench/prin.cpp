@@ -27,7 +27,7 @@ TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent
     FormCreate();
 }
 
-TFprin::~TFprin() { delete tools_menu_; }
+TFprin::~TFprin() = default;
 
 void TFprin::SetWindows(TFSobre* about, TFedTools* tools_editor) {
     FSobre = about;
@@ -106,7 +106,8 @@ void TFprin::FormCreate() {
     workbench::SetGridCell(g, 4, 0, QStringLiteral(" B ="));
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     about::Language = about::kSpanish;
-    tools_menu_ = new tools::ToolsMenu(ui.MainMenu1, tool_list_, [this](int p) { util::RunGuarded([&] { Tools(p); }); });
+    tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_,
+                                                     [this](int p) { util::RunGuarded([&] { Tools(p); }); });
     util::RunGuarded([this] { tools_menu_->RebuildToolsMenu(); });
 }
 

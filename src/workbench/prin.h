@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "numbers/notation.h"
@@ -101,7 +102,7 @@ private:
     numbers::Bases bases_;
     std::array<std::string, 4> BaseTexts;
     tools::ToolList& tool_list_;
-    tools::ToolsMenu* tools_menu_ = nullptr;
+    std::unique_ptr<tools::ToolsMenu> tools_menu_;
     TFSobre* FSobre = nullptr;
     TFedTools* FedTools = nullptr;
     bool shown_ = false;
