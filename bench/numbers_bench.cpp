@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number toolkit: factorisation texts, real-number texts, positional notation.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the bitwise evaluator and the integer conversion: a value or a conversion
 // error, and a converted value reads back from its decimal text.

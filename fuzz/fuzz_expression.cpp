@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through the syntax check and the evaluator: no crash, no hang, and the only errors
 // are the floating-point faults.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any 32-bit value: the factorisation text multiplies back to the number, its factors rise,
 // and every base text reads back.

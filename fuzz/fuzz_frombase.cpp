@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Digit texts in any base: FromBase never exceeds 2147483647, and a valid non-zero reading
 // writes back as the same digits without leading zeros.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the text-file reader: every line has at most 255 characters and no CR,
 // and reading ends.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "Tools.rel": the list loads, saves and loads again as the same list.
 #include <cstddef>

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Enteros developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # GUI tests drive the real windows under the offscreen platform.
 find_package(Qt6 REQUIRED COMPONENTS Test)

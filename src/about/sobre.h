@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: the program's name, an icon, a comment and the maker's lines.
 #pragma once

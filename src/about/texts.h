@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The captions of the About window, the Tools menu and the tools editor in three languages.
 // The text of group g is entry 3 × g + Language.

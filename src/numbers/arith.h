@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Integer arithmetic: gcd, lcm, integer powers, factorials and factorisation texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole numbers written in bases 2 to 16 and read back, and the display bases.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tools editor: the titles on the left, the fields of one tool on the right. Changes go to
 // the list at once; OK saves it to "Tools.rel" and rebuilds the Tools menu, Esc and the close

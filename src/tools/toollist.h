@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's external tools and their file "Tools.rel": four lines a tool (title, file, working
 // directory, parameters), Windows-1252 with CR LF, read by the rules of util::TextFile.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu of the main window: the editor entry, a separator, then one entry per tool.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a document with its program, or starting a program. The launch is a replaceable
 // function so that tests never start anything.

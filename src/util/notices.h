@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the program speaks to the user: notices, the yes/no question, the information box and
 // the error box. Everything goes to one installed sink: the program installs message boxes,

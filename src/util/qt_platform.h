@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the platform layer: message boxes for the notices, file dialogs, opening
 // documents and starting programs, the font stand-ins, and the guard that keeps exceptions

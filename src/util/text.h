@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small text helpers, the text of a real number and the integer conversion of typed text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text files as the program's files expect them: Windows-1252 on disk, UTF-8 in memory.
 // A line ends at CR, and a LF right after it belongs to the line end; a lone LF is an ordinary

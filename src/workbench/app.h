@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows, created in their order: the main window (whose creation sets
 // the language and builds the Tools menu), the About window, the tools editor.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's form: every control with its name, place, size, font, colours and tab
 // order, as the layout defines them. Behaviour is bound elsewhere (TFprin).

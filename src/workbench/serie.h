@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number series: up to 20 distinct non-negative numbers in order of entry, their gcd and
 // lcm. Places count from 1; the k-th number is named by the k-th letter.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small additions to Qt's controls that the windows need, and helpers to build the forms.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fault injection for text files: while alive, every write succeeds except the n-th and all
 // after it, which fail with ENOSPC as on a full disk. With n = 0 nothing fails; `calls` counts.

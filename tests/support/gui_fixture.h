@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh program for each GUI test: the three windows created in their order, in a temporary
 // working directory, with notices, dialogs and document launches recorded.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A notice sink for tests: records every notice, answers questions as scripted, and installs
 // itself for the life of the object. A test that meets a notice it did not take fails.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random editing cycles in the tools editor, each ended by OK or Esc: the Tools menu always
 // shows the titles of "Tools.rel", and the file always holds the list last saved.

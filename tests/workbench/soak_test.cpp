@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random user actions on the main window. After every action the series, its
 // lists and its fields must agree. ENTEROS_SOAK_SEED replays a run, ENTEROS_SOAK_ACTIONS sets
