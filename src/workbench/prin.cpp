@@ -88,6 +88,14 @@ bool TFprin::eventFilter(QObject* watched, QEvent* event) {
             util::RunGuarded([this] { BtBrrclick(); });
             return true;
         }
+        // Moving through a list with the keyboard selects as a click does.
+        const bool moves = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home || key == Qt::Key_End ||
+                           key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+        if (moves && (watched == ui.IdLst || watched == ui.LstNoms)) {
+            watched->event(event);  // the list moves its highlight first
+            util::RunGuarded([this, watched] { watched == ui.IdLst ? IdLstClick() : LstNomsClick(); });
+            return true;
+        }
         // Enter on the grid itself; Enter in a cell's editor arrives through closeEditor.
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == ui.TBases && ui.TBases->hasFocus()) {
             util::RunGuarded([this] { TBasesDblClick(); });

@@ -111,6 +111,18 @@ TEST_F(Series, RemovingTheFirstMovesTheRestUp) {
     EXPECT_EQ(workbench::GridCell(f->TBases, 1, 1), "");
 }
 
+TEST_F(Series, ArrowKeysInAListSelectAsAClickDoes) {
+    for (const char* n : {"10", "20", "30"}) Add(n);
+    ClickLine(f->IdLst, 0);
+    QTest::keyClick(f->IdLst, Qt::Key_Down);
+    EXPECT_EQ(Text(f->IdN), "20");
+    EXPECT_EQ(f->LstNoms->currentRow(), 1);
+    QTest::keyClick(f->LstNoms, Qt::Key_End);
+    EXPECT_EQ(Text(f->IdN), "30");
+    EXPECT_EQ(f->IdLst->currentRow(), 2);
+    EXPECT_EQ(prin->Series().selected, 3);
+}
+
 TEST_F(Series, DeleteKeyInEitherListAndRemovingTheOnlyNumber) {
     Add("7");
     QTest::keyClick(f->IdLst, Qt::Key_Delete);  // nothing highlighted: nothing happens
