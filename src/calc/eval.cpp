@@ -140,11 +140,16 @@ private:
             value = -EvalSum();
         } else if (IsNumberChar(ch_)) {
             std::string token;
+            std::uint64_t whole = 0;  // the value while the token is all digits
+            bool digits_only = true;
             while (IsNumberChar(ch_)) {
                 token.push_back(ch_);
+                if (ch_ >= '0' && ch_ <= '9') whole = whole * 10 + static_cast<unsigned>(ch_ - '0');
+                else digits_only = false;
                 NextChar();
             }
-            value = TokenValue(token);
+            // Up to 15 digits the integer is exact as a double: no conversion needed.
+            value = digits_only && token.size() <= 15 ? static_cast<double>(whole) : TokenValue(token);
             if (ch_ == '!') ApplyFactorial(value);
         }
         // Any other character starts no operand: its value is 0 and it is not consumed.
