@@ -150,12 +150,14 @@ bool TFprin::MostraMCDMCM() {
 }
 
 void TFprin::ShowGcdLcm() {
-    FillBaseTexts(serie_.gcd);
-    ui.IdMCD->setText(Q(std::to_string(serie_.gcd) + std::string(23, ' ') + BaseTexts[0] + std::string(23, ' ') +
-                        BaseTexts[1]));
-    FillBaseTexts(serie_.lcm);
-    ui.IdMCM->setText(Q(std::to_string(serie_.lcm) + std::string(17, ' ') + BaseTexts[0] + std::string(17, ' ') +
-                        BaseTexts[1]));
+    // The value in decimal, base 16 and base 2, separated by runs of blanks.
+    const auto show = [this](QLineEdit* field, std::int32_t value, std::size_t blanks) {
+        FillBaseTexts(value);
+        const std::string gap(blanks, ' ');
+        field->setText(Q(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
+    };
+    show(ui.IdMCD, serie_.gcd, 23);
+    show(ui.IdMCM, serie_.lcm, 17);
 }
 
 void TFprin::LlistaLletres() {
