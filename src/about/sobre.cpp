@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "about/texts.h"
 #include "util/paths.h"
 #include "util/textfile.h"
@@ -27,15 +29,6 @@ namespace {
 constexpr std::uint32_t kNavy = 0x00800000;
 constexpr std::uint32_t kTeal = 0x00808000;
 constexpr std::uint32_t kBlue = 0x00FF0000;
-
-// A label that grows to its text and keeps its left edge (or, for a fixed width, grows down).
-void FitLabel(QLabel* label, bool keep_width) {
-    if (keep_width) {
-        label->setFixedHeight(std::max(label->height(), label->heightForWidth(label->width())));
-    } else {
-        label->adjustSize();
-    }
-}
 
 }  // namespace
 
@@ -86,9 +79,10 @@ void TFSobre::FillAbout(const std::string& comment, const std::string& icon_path
     }
     Copyright->setText(Q(std::string(ENTEROS_AUTHOR) + "  " + info.Year + "\n" + about::Text(about::AboutTexts, 1) +
                          "\nmail: " + ENTEROS_EMAIL));
-    FitLabel(Copyright, false);
+    Copyright->adjustSize();  // grows to its three lines, keeping its left edge
     Comments->setText(Q(comment));
-    FitLabel(Comments, true);
+    // Keeps its width and grows downwards as its words wrap.
+    Comments->setFixedHeight(std::max(Comments->height(), Comments->heightForWidth(Comments->width())));
     Version->setText(QString());
     BtSobre->setText(Q(about::Text(about::AboutTexts, 2)));
 }
