@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "calc/check.h"
 #include "calc/eval.h"
@@ -22,9 +23,10 @@ std::string FullExpression() {
 void BM_CheckAndEvaluate(benchmark::State& state) {
     const std::string e = FullExpression();
     state.SetLabel(std::to_string(e.size()) + " characters");
+    std::vector<calc::Fault> faults;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calc::CheckExpression(e));
-        benchmark::DoNotOptimize(calc::EvaluateExpression(e));
+        benchmark::DoNotOptimize(calc::CheckSyntax(e, faults));
+        benchmark::DoNotOptimize(calc::Evaluate(e, faults));
     }
 }
 BENCHMARK(BM_CheckAndEvaluate);
@@ -34,12 +36,14 @@ BENCHMARK(BM_CheckAndEvaluate);
 namespace {
 void BM_CheckOnly(benchmark::State& state) {
     const std::string e = FullExpression();
-    for (auto _ : state) benchmark::DoNotOptimize(calc::CheckExpression(e));
+    std::vector<calc::Fault> faults;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::CheckSyntax(e, faults));
 }
 BENCHMARK(BM_CheckOnly);
 void BM_EvaluateOnly(benchmark::State& state) {
     const std::string e = FullExpression();
-    for (auto _ : state) benchmark::DoNotOptimize(calc::EvaluateExpression(e));
+    std::vector<calc::Fault> faults;
+    for (auto _ : state) benchmark::DoNotOptimize(calc::Evaluate(e, faults));
 }
 BENCHMARK(BM_EvaluateOnly);
 }  // namespace

@@ -1,34 +1,35 @@
 # SPDX-FileCopyrightText: 2026 Enteros developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The windows (enteros_gui) and the program (enteros).
+# The GUI kit, the windows and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of the desktop entry")
 
-add_library(enteros_gui STATIC
-  util/qt_platform.cpp util/qt_platform.h
-  workbench/widgets.cpp workbench/widgets.h
-  workbench/prin_form.cpp workbench/prin_form.h
-  workbench/serie.cpp workbench/serie.h
-  workbench/prin.cpp workbench/prin.h
-  workbench/panel.cpp workbench/oppanel.cpp workbench/report.cpp
-  workbench/app.cpp workbench/app.h
-  tools/toolsmenu.cpp tools/toolsmenu.h
-  tools/edtools.cpp tools/edtools.h
-  about/sobre.cpp about/sobre.h
-  resources/resources.qrc)
-target_include_directories(enteros_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(enteros_gui PUBLIC enteros_core Qt6::Widgets)
-target_compile_definitions(enteros_gui PUBLIC QT_NO_CONTEXTLESS_CONNECT
-  ENTEROS_AUTHOR="${ENTEROS_AUTHOR}" ENTEROS_EMAIL="${ENTEROS_EMAIL}"
-  ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
-target_compile_options(enteros_gui PRIVATE ${ENTEROS_WARNINGS})
+enteros_layer(enteros_gui QT FOLDERS util gui LINKS enteros_util Qt6::Widgets SOURCES
+  gui/form.cpp gui/form.h gui/guard.h gui/platform.cpp gui/platform.h gui/strings.h gui/widgets.cpp gui/widgets.h)
+target_compile_definitions(enteros_gui PUBLIC QT_NO_CONTEXTLESS_CONNECT)
 
-add_executable(enteros workbench/main.cpp)
-target_link_libraries(enteros PRIVATE enteros_gui)
-target_compile_options(enteros PRIVATE ${ENTEROS_WARNINGS})
+enteros_layer(enteros_about_window QT FOLDERS util about gui LINKS enteros_gui enteros_texts SOURCES
+  about/sobre.cpp about/sobre.h about/sobre_form.cpp about/sobre_form.h)
+target_compile_definitions(enteros_about_window PRIVATE ENTEROS_AUTHOR="${ENTEROS_AUTHOR}"
+                           ENTEROS_EMAIL="${ENTEROS_EMAIL}")
+
+enteros_layer(enteros_tools_windows QT FOLDERS util about tools gui LINKS enteros_gui enteros_toollist enteros_texts
+  SOURCES tools/edtools.cpp tools/edtools.h tools/edtools_form.cpp tools/edtools_form.h
+  tools/toolsmenu.cpp tools/toolsmenu.h)
+
+enteros_layer(enteros_workbench QT FOLDERS util numbers calc about tools gui workbench
+  LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_gui enteros_about_window
+  enteros_tools_windows SOURCES
+  workbench/app.cpp workbench/app.h workbench/oppanel.cpp workbench/oppanel.h workbench/panel.cpp
+  workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h workbench/report.cpp
+  resources/resources.qrc)
+
+enteros_layer(enteros QT PROGRAM FOLDERS util numbers tools gui workbench LINKS enteros_workbench SOURCES
+  workbench/main.cpp)
+target_compile_definitions(enteros PRIVATE ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
 
 # Desktop integration: the entry, the AppStream metainfo and the icons, named by the app id.
 include(GNUInstallDirs)

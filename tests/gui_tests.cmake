@@ -10,6 +10,7 @@ add_executable(enteros_gui_tests
   tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(enteros_gui_tests PRIVATE enteros_gui Qt6::Test GTest::gtest)
+target_link_libraries(enteros_gui_tests PRIVATE enteros_workbench enteros_core Qt6::Test GTest::gtest)
+target_compile_options(enteros_gui_tests PRIVATE ${ENTEROS_WARNINGS})
 gtest_discover_tests(enteros_gui_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")

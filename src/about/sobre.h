@@ -7,9 +7,7 @@
 
 #include <string>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "about/sobre_form.h"
 
 class TFSobre : public QDialog {
     Q_OBJECT
@@ -20,14 +18,11 @@ public:
     // icon is loaded when a readable picture exists at icon_path.
     void FillAbout(const std::string& comment, const std::string& icon_path);
 
-    QFrame* PanSobre;
-    QLabel* Icona;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Comments;
-    QPushButton* BtSobre;
+    about::SobreForm& Form() { return ui; }
 
 private:
+    void BindHandlers();
     void BtSobreClick();
+
+    about::SobreForm ui {};
 };

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 
-#include "util/notices.h"
 #include "util/utf8.h"
 
 namespace calc {
@@ -48,15 +47,15 @@ bool BeforeOperand(char p) {
 // After these an operator has no operand before it: ( * + - / ^
 bool BeforeOperator(char p) { return p != '!' && BeforeOperand(p); }
 
-enum class Fault { None, InvalidChar, MissingOperator, MissingOperand };
+enum class PairRule { None, MissingOperator, MissingOperand };
 
 // The pair rules for the character c after p (the exponent letters never fault).
-Fault PairFault(char p, char c) {
+PairRule PairFault(char p, char c) {
     const Class cc = ClassOf(c);
-    if ((cc == kLetter || cc == kOpen) && !BeforeOperand(p)) return Fault::MissingOperator;
-    if (cc == kNumeral && (ClassOf(p) == kLetter || p == ')')) return Fault::MissingOperator;
-    if (cc == kOperator && BeforeOperator(p)) return Fault::MissingOperand;
-    return Fault::None;
+    if ((cc == kLetter || cc == kOpen) && !BeforeOperand(p)) return PairRule::MissingOperator;
+    if (cc == kNumeral && (ClassOf(p) == kLetter || p == ')')) return PairRule::MissingOperator;
+    if (cc == kOperator && BeforeOperator(p)) return PairRule::MissingOperand;
+    return PairRule::None;
 }
 
 bool OneOf(char c, const char* set) {
@@ -67,7 +66,11 @@ bool OneOf(char c, const char* set) {
 
 }  // namespace
 
-bool CheckExpression(const std::string& t) {
+bool CheckSyntax(const std::string& t, std::vector<Fault>& faults) {
+    const auto refuse = [&faults](std::string caption, std::string text) {
+        faults.push_back({std::move(caption), std::move(text)});
+        return false;
+    };
     // Emptiness: nothing but blanks and control characters.
     bool blank = true;
     for (char c : t)
@@ -75,12 +78,10 @@ bool CheckExpression(const std::string& t) {
     if (blank) return false;
 
     if (OneOf(t.front(), "!)*/^")) {
-        util::ShowNotice("Error: falta principi", "? " + t);
-        return false;
+        return refuse("Error: falta principi", "? " + t);
     }
     if (OneOf(t.back(), "(*+-/^")) {
-        util::ShowNotice("Error: falta final", t + " ?");
-        return false;
+        return refuse("Error: falta final", t + " ?");
     }
 
     long balance = 0;
@@ -90,24 +91,16 @@ bool CheckExpression(const std::string& t) {
         if (c == ')') --balance;
         if (ClassOf(c) == kInvalid) {
             const std::string character = util::LeftChars(t.substr(i), 1);
-            util::ShowNotice("Error: car\u00E0cter no v\u00E0lid", t.substr(0, i) + character + " : " + character);
-            return false;
+            return refuse("Error: car\u00E0cter no v\u00E0lid", t.substr(0, i) + character + " : " + character);
         }
-        const Fault fault = i > 0 ? PairFault(t[i - 1], c) : Fault::None;
-        if (fault == Fault::MissingOperator) {
-            util::ShowNotice("Error: Falta operador", t.substr(0, i) + "?" + c);
-            return false;
-        }
-        if (fault == Fault::MissingOperand) {
-            util::ShowNotice("Error: Falta operand", t.substr(0, i) + "?" + c);
-            return false;
-        }
+        const PairRule rule = i > 0 ? PairFault(t[i - 1], c) : PairRule::None;
+        if (rule == PairRule::MissingOperator) return refuse("Error: Falta operador", t.substr(0, i) + "?" + c);
+        if (rule == PairRule::MissingOperand) return refuse("Error: Falta operand", t.substr(0, i) + "?" + c);
     }
 
     if (balance != 0) {
-        util::ShowNotice("Error: par\u00E8ntesis",
-                         std::string(" N\u00BA \"(\"  ") + (balance > 0 ? ">" : "<") + "  N\u00BA \")\"");
-        return false;
+        return refuse("Error: par\u00E8ntesis",
+                      std::string(" N\u00BA \"(\"  ") + (balance > 0 ? ">" : "<") + "  N\u00BA \")\"");
     }
     return true;
 }

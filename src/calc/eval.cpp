@@ -10,7 +10,6 @@
 
 #include "numbers/arith.h"
 #include "util/errors.h"
-#include "util/notices.h"
 #include "util/text.h"
 
 namespace calc {
@@ -52,7 +51,7 @@ double TokenValue(const std::string& token) {
 
 class Evaluator {
 public:
-    explicit Evaluator(const std::string& text) : text_(text) { NextChar(); }
+    Evaluator(const std::string& text, std::vector<Fault>& faults) : text_(text), faults_(faults) { NextChar(); }
 
     double EvalSum() {
         const DepthGuard guard(depth_);
@@ -96,7 +95,7 @@ private:
                 value = CheckRange(operand * value);
             } else if (operand == 0.0) {
                 // The value so far stands; the rest of this term is not read.
-                util::ShowNotice("* Error *", "Divisi\u00F3 per zero");
+                faults_.push_back({"* Error *", "Divisi\u00F3 per zero"});
                 return value;
             } else {
                 value = CheckRange(value / operand);
@@ -118,7 +117,7 @@ private:
                 value = 0.0;
             } else {
                 // A fractional power of a negative base, or of 0 with a negative exponent.
-                util::ShowNotice("* Error *", "No es pot calcular la pot\u00E8ncia");
+                faults_.push_back({"* Error *", "No es pot calcular la pot\u00E8ncia"});
                 return value;
             }
         }
@@ -156,11 +155,11 @@ private:
     }
 
     // Replaces value by the factorial of its nearest integer and consumes the "!"; out of
-    // range, shows the notice and leaves the "!", which then ends the evaluation.
+    // range, reports the fault and leaves the "!", which then ends the evaluation.
     void ApplyFactorial(double& value) {
         const std::int32_t n = NearestInt(value);
         if (n > 170 || n < 0) {
-            util::ShowNotice("* Error de factorial *", "No es pot calcular >170 ! ni negatius");
+            faults_.push_back({"* Error de factorial *", "No es pot calcular >170 ! ni negatius"});
             return;
         }
         value = numbers::Factorial(n);
@@ -170,6 +169,7 @@ private:
     static bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'E'; }
 
     const std::string& text_;
+    std::vector<Fault>& faults_;
     std::size_t pos_ = 0;
     char ch_ = kEnd;
     int depth_ = 0;
@@ -177,8 +177,8 @@ private:
 
 }  // namespace
 
-double EvaluateExpression(const std::string& expression) {
-    Evaluator evaluator(expression);
+double Evaluate(const std::string& expression, std::vector<Fault>& faults) {
+    Evaluator evaluator(expression, faults);
     return evaluator.EvalSum();
 }
 

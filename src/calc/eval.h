@@ -12,14 +12,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "calc/check.h"
 
 namespace calc {
 
 // The value of the expression that starts at the first non-blank character; whatever follows
 // it is ignored. A division by zero, an impossible factorial and a fractional power of a
-// negative base show a notice and the reading goes on as described in eval.cpp. Throws
-// util::FloatError for results beyond the double range and invalid conversions.
-double EvaluateExpression(const std::string& expression);
+// negative base append a fault and the reading goes on as described in eval.cpp. Throws
+// util::FloatError for results beyond the double range and invalid conversions; the faults
+// met before stay appended.
+double Evaluate(const std::string& expression, std::vector<Fault>& faults);
 
 // The expression with every occurrence of the letter (either case) replaced by the number's
 // text; a negative number goes in parentheses.

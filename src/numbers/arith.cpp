@@ -119,24 +119,4 @@ std::string FactorText(std::int32_t n) {
     return text;
 }
 
-std::string FactorTextPlain(std::int32_t n) {
-    if (n <= 1) return {};
-    const std::uint32_t bound = Bound(n);
-    auto m = static_cast<std::uint32_t>(n);
-    std::string text;
-    for (std::uint32_t d = 2; d == 2 || d <= bound; ++d) {
-        unsigned e = 0;
-        while (m % d == 0) {
-            m /= d;
-            ++e;
-        }
-        if (e > 0) AppendFactor(text, d, e);
-    }
-    if (m > 1) {
-        text += kSeparator;
-        text += std::to_string(m);
-    }
-    return text;
-}
-
 }  // namespace numbers

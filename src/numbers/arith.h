@@ -25,8 +25,4 @@ double Factorial(std::int32_t n);
 // written after a separator, so a prime n gives " · n". Empty for n <= 1.
 std::string FactorText(std::int32_t n);
 
-// The same text by trial division with every divisor up to the rounded square root; kept to
-// check the fast version against.
-std::string FactorTextPlain(std::int32_t n);
-
 }  // namespace numbers

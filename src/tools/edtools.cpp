@@ -3,7 +3,6 @@
 #include "tools/edtools.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,91 +12,45 @@
 #include <QSignalBlocker>
 
 #include "about/texts.h"
+#include "gui/guard.h"
+#include "gui/platform.h"
+#include "gui/strings.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
 #include "util/paths.h"
-#include "util/qt_platform.h"
-#include "workbench/widgets.h"
 
-using workbench::Place;
-using workbench::Q;
-
-namespace {
-
-QPushButton* Button(QWidget* parent, const char* name, QRect r, const QString& caption) {
-    auto* b = Place(new QPushButton(caption, parent), name, r.x(), r.y(), r.width(), r.height());
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
+using gui::ToQString;
 
 TFedTools::TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       list_(list), menu_(menu) {
-    using workbench::PixelFont;
-    setObjectName("FedTools");
-    setFont(PixelFont("MS Sans Serif", 11));
-    resize(419, 261);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tools.png")));
-
-    const QFont label_font = PixelFont("MS Sans Serif", 13);
-    LLst = Place(new QLabel(QStringLiteral("Eines"), this), "LLst", 16, 8, 34, 16);
-    LEd = Place(new QLabel(QString::fromUtf8("Edici\u00F3 eina"), this), "LEd", 192, 8, 67, 16);
-    for (QLabel* l : {LLst, LEd}) {
-        l->setFont(label_font);
-        workbench::SetTextColour(l, 0);
-    }
-    PEdit = Place(new QFrame(this), "PEdit", 192, 24, 209, 177);
-    PEdit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    BtPas = Button(this, "BtPas", {156, 168, 33, 17}, QStringLiteral("<- ok"));
-    Lst = Place(new QListWidget(this), "Lst", 16, 24, 129, 161);
-    Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lst->setItemDelegate(new workbench::TabStopDelegate(0, 13, Lst));
-    BtNou = Button(this, "BtNou", {152, 24, 25, 17}, QStringLiteral("+"));
-    BtBrr = Button(this, "BtBrr", {152, 48, 25, 17}, QStringLiteral("-"));
-    BtBrr->setFont(label_font);
-    BtEsc = Button(this, "BtEsc", {24, 200, 49, 22}, QStringLiteral("Esc"));
-    BtOK = Button(this, "BtOK", {80, 200, 49, 22}, QStringLiteral("OK"));
-
-    LTit = Place(new QLabel(QString::fromUtf8("T\u00EDtol"), PEdit), "LTit", 12, 8, 22, 13);
-    EdTit = Place(new QLineEdit(PEdit), "EdTit", 12, 24, 189, 19);
-    LFtx = Place(new QLabel(QStringLiteral("Fitxer"), PEdit), "LFtx", 12, 48, 25, 13);
-    BtFtx = Button(PEdit, "BtFtx", {166, 47, 33, 16}, QString::fromUtf8("\u00B7\u00B7\u00B7"));
-    EdFtx = Place(new QLineEdit(PEdit), "EdFtx", 12, 64, 189, 19);
-    LDir = Place(new QLabel(QStringLiteral("Directori de treball"), PEdit), "LDir", 12, 88, 85, 13);
-    EdDir = Place(new QLineEdit(PEdit), "EdDir", 12, 104, 189, 19);
-    LPrs = Place(new QLabel(QString::fromUtf8("Par\u00E0metres"), PEdit), "LPrs", 12, 128, 53, 13);
-    EdPrs = Place(new QLineEdit(PEdit), "EdPrs", 12, 144, 189, 19);
-
-    QWidget::setTabOrder(PEdit, BtPas);
-    for (auto [a, b] : {std::pair<QWidget*, QWidget*>{BtPas, Lst}, {Lst, BtNou}, {BtNou, BtBrr}, {BtBrr, BtEsc},
-                        {BtEsc, BtOK}, {EdTit, BtFtx}, {BtFtx, EdFtx}, {EdFtx, EdDir}, {EdDir, EdPrs}})
-        QWidget::setTabOrder(a, b);
-
-    using util::Guarded;
-    connect(Lst, &QListWidget::itemSelectionChanged, this, Guarded(this, &TFedTools::LstClick));
-    connect(BtPas, &QPushButton::clicked, this, Guarded(this, &TFedTools::BtPasClick));
-    connect(BtNou, &QPushButton::clicked, this, Guarded(this, &TFedTools::NouTool));
-    connect(BtBrr, &QPushButton::clicked, this, Guarded(this, &TFedTools::BtBrrClick));
-    connect(BtFtx, &QPushButton::clicked, this, Guarded(this, &TFedTools::BtFtxClick));
-    connect(BtOK, &QPushButton::clicked, this, Guarded(this, &TFedTools::BtOKClick));
-    connect(BtEsc, &QPushButton::clicked, this, Guarded(this, &TFedTools::BtEscClick));
-
+    tools::BuildEdToolsForm(this, ui);
+    BindHandlers();
     FormCreate();
 }
 
+void TFedTools::BindHandlers() {
+    using gui::Bind;
+    Bind(ui.Lst, &QListWidget::itemSelectionChanged, this, &TFedTools::LstClick);
+    Bind(ui.BtPas, &QPushButton::clicked, this, &TFedTools::BtPasClick);
+    Bind(ui.BtNou, &QPushButton::clicked, this, &TFedTools::NouTool);
+    Bind(ui.BtBrr, &QPushButton::clicked, this, &TFedTools::BtBrrClick);
+    Bind(ui.BtFtx, &QPushButton::clicked, this, &TFedTools::BtFtxClick);
+    Bind(ui.BtOK, &QPushButton::clicked, this, &TFedTools::BtOKClick);
+    Bind(ui.BtEsc, &QPushButton::clicked, this, &TFedTools::BtEscClick);
+}
+
 void TFedTools::FormCreate() {
-    setWindowTitle(Q(about::Text(about::ToolTexts, 1)));
-    const std::pair<QLabel*, int> captions[] = {{LLst, 0}, {LEd, 2}, {LTit, 3}, {LFtx, 4}, {LDir, 5}, {LPrs, 6}};
+    setWindowTitle(ToQString(about::Text(about::ToolTexts, 1)));
+    const std::pair<QLabel*, int> captions[] = {{ui.LLst, 0}, {ui.LEd, 2}, {ui.LTit, 3}, {ui.LFtx, 4}, {ui.LDir, 5}, {ui.LPrs, 6}};
     for (auto [label, group] : captions) {
-        label->setText(Q(about::Text(about::ToolTexts, static_cast<std::size_t>(group))));
+        label->setText(ToQString(about::Text(about::ToolTexts, static_cast<std::size_t>(group))));
         label->adjustSize();
     }
     // Each field is named by its label, the list by its own.
-    Lst->setAccessibleName(LLst->text());
-    for (auto [field, label] : {std::pair{EdTit, LTit}, {EdFtx, LFtx}, {EdDir, LDir}, {EdPrs, LPrs}})
+    ui.Lst->setAccessibleName(ui.LLst->text());
+    for (auto [field, label] : {std::pair{ui.EdTit, ui.LTit}, {ui.EdFtx, ui.LFtx}, {ui.EdDir, ui.LDir}, {ui.EdPrs, ui.LPrs}})
         field->setAccessibleName(label->text());
 }
 
@@ -116,37 +69,37 @@ void TFedTools::ShowToolsEditor() {
 void TFedTools::NouTool() {
     current_tool_ = 0;
     {
-        const QSignalBlocker block(Lst);
-        Lst->clearSelection();
-        Lst->setCurrentRow(-1);
+        const QSignalBlocker block(ui.Lst);
+        ui.Lst->clearSelection();
+        ui.Lst->setCurrentRow(-1);
     }
-    for (QLineEdit* e : {EdTit, EdFtx, EdDir, EdPrs}) e->clear();
-    BtNou->setEnabled(false);
-    BtBrr->setEnabled(false);
-    if (isVisible()) EdTit->setFocus();
+    for (QLineEdit* e : {ui.EdTit, ui.EdFtx, ui.EdDir, ui.EdPrs}) e->clear();
+    ui.BtNou->setEnabled(false);
+    ui.BtBrr->setEnabled(false);
+    if (isVisible()) ui.EdTit->setFocus();
 }
 
 void TFedTools::LlistaTools() {
     {
-        const QSignalBlocker block(Lst);
-        Lst->clear();
-        for (std::size_t p = 1; p <= list_.Count(); ++p) Lst->addItem(Q(list_[p].Title));
+        const QSignalBlocker block(ui.Lst);
+        ui.Lst->clear();
+        for (std::size_t p = 1; p <= list_.Count(); ++p) ui.Lst->addItem(ToQString(list_[p].Title));
     }
     NouTool();
 }
 
 void TFedTools::LstClick() {
-    const QList<QListWidgetItem*> selected = Lst->selectedItems();
+    const QList<QListWidgetItem*> selected = ui.Lst->selectedItems();
     if (selected.isEmpty()) return;
-    const int k = Lst->row(selected.front());
+    const int k = ui.Lst->row(selected.front());
     current_tool_ = static_cast<std::size_t>(k) + 1;
     const tools::TTool& tool = list_[current_tool_];
-    EdTit->setText(Q(tool.Title));
-    EdFtx->setText(Q(tool.File));
-    EdDir->setText(Q(tool.WorkDir));
-    EdPrs->setText(Q(tool.Params));
-    BtNou->setEnabled(true);
-    BtBrr->setEnabled(true);
+    ui.EdTit->setText(ToQString(tool.Title));
+    ui.EdFtx->setText(ToQString(tool.File));
+    ui.EdDir->setText(ToQString(tool.WorkDir));
+    ui.EdPrs->setText(ToQString(tool.Params));
+    ui.BtNou->setEnabled(true);
+    ui.BtBrr->setEnabled(true);
 }
 
 void TFedTools::BtPasClick() {
@@ -154,8 +107,8 @@ void TFedTools::BtPasClick() {
         list_.AddToolRecord();
         current_tool_ = list_.Count();
     }
-    tools::SetTool(list_[current_tool_], EdTit->text().toStdString(), EdFtx->text().toStdString(),
-                   EdDir->text().toStdString(), EdPrs->text().toStdString());
+    tools::SetTool(list_[current_tool_], ui.EdTit->text().toStdString(), ui.EdFtx->text().toStdString(),
+                   ui.EdDir->text().toStdString(), ui.EdPrs->text().toStdString());
     LlistaTools();
 }
 
@@ -166,14 +119,14 @@ void TFedTools::BtBrrClick() {
 }
 
 void TFedTools::BtFtxClick() {
-    util::FileDialogRequest request;
+    gui::FileDialogRequest request;
     request.parent = this;
-    const std::optional<std::string> path = util::Dialogs().open ? util::Dialogs().open(request) : std::nullopt;
+    const std::optional<std::string> path = gui::AskOpenFileName(request);
     if (!path) return;
     std::string dir, name;
     util::SplitPath(*path, dir, name);
-    EdFtx->setText(Q(name));
-    EdDir->setText(Q(dir));
+    ui.EdFtx->setText(ToQString(name));
+    ui.EdDir->setText(ToQString(dir));
 }
 
 void TFedTools::BtOKClick() {
@@ -187,7 +140,7 @@ void TFedTools::BtEscClick() { Leave(); }
 void TFedTools::Leave() {
     hide();
     // Changes not saved are dropped, so the list agrees with the menu again.
-    util::RunGuarded([this] {
+    gui::RunGuarded([this] {
         tools::LoadTools(list_);
         LlistaTools();
     });
@@ -200,7 +153,7 @@ void TFedTools::closeEvent(QCloseEvent* event) {
 
 void TFedTools::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        util::RunGuarded([this] { BtEscClick(); });
+        gui::RunGuarded([this] { BtEscClick(); });
         return;
     }
     QWidget::keyPressEvent(event);

@@ -9,11 +9,7 @@
 
 #include <cstddef>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "tools/edtools_form.h"
 
 namespace tools {
 class ToolList;
@@ -32,12 +28,7 @@ public:
     void NouTool();
     std::size_t CurrentTool() const { return current_tool_; }
     const tools::ToolList& List() const { return list_; }
-
-    QLabel *LLst, *LEd, *LTit, *LFtx, *LDir, *LPrs;
-    QFrame* PEdit;
-    QPushButton *BtPas, *BtNou, *BtBrr, *BtEsc, *BtOK, *BtFtx;
-    QListWidget* Lst;
-    QLineEdit *EdTit, *EdFtx, *EdDir, *EdPrs;
+    tools::EdToolsForm& Form() { return ui; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,6 +36,7 @@ protected:
 
 private:
     void FormCreate();
+    void BindHandlers();
     void LstClick();
     void BtPasClick();
     void BtBrrClick();
@@ -53,6 +45,7 @@ private:
     void BtEscClick();
     void Leave();  // hides the window, restoring the list from the file
 
+    tools::EdToolsForm ui {};
     tools::ToolList& list_;
     tools::ToolsMenu& menu_;
     std::size_t current_tool_ = 0;

@@ -7,17 +7,18 @@
 
 #include "about/texts.h"
 #include "tools/toollist.h"
-#include "workbench/widgets.h"
+#include "gui/guard.h"
+#include "gui/strings.h"
 
 namespace tools {
 
-using workbench::Q;
+using gui::ToQString;
 
 ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler)
-    : menu_(bar->addMenu(Q(about::Text(about::ToolTexts, 0)))), list_(list), handler_(std::move(handler)) {
+    : menu_(bar->addMenu(ToQString(about::Text(about::ToolTexts, 0)))), list_(list), handler_(std::move(handler)) {
     menu_->setObjectName("ToolsMenu");
-    QAction* editor = menu_->addAction(Q(about::Text(about::ToolTexts, 1)));
-    QObject::connect(editor, &QAction::triggered, menu_, [this] { handler_(0); });
+    QAction* editor = menu_->addAction(ToQString(about::Text(about::ToolTexts, 1)));
+    gui::Bind(editor, &QAction::triggered, menu_, [this] { handler_(0); });
     menu_->addSeparator();
 }
 
@@ -35,11 +36,11 @@ void ToolsMenu::RebuildToolsMenu() {
             entry = menu_->addSeparator();
         } else {
             // "&" would mark a shortcut letter; a title shows as it is written.
-            entry = menu_->addAction(Q(tool.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+            entry = menu_->addAction(ToQString(tool.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
             const int position = static_cast<int>(p) + 1;
-            QObject::connect(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
+            gui::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
         }
-        entry->setData(Q(tool.File));
+        entry->setData(ToQString(tool.File));
     }
 }
 

@@ -18,7 +18,8 @@ class ToolList;
 
 class ToolsMenu {
 public:
-    // Called with the chosen entry's position (0 is the editor entry, p + 1 is tool p).
+    // Called, under the guard, with the chosen entry's position (0 is the editor entry, p + 1
+    // is tool p).
     using Handler = std::function<void(int position)>;
 
     // Adds the menu, its editor entry and its separator at the end of the menu bar.

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -9,7 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "util/qt_platform.h"
+#include "gui/form.h"
+#include "gui/platform.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
@@ -38,11 +38,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ENTEROS_APP_ID));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the main window ends the program
-    util::InstallQtPlatform();
+    gui::InstallQtPlatform();
     // Menus and message boxes in the family of the window: one font family to load, not two.
-    QFont app_font(QStringLiteral("MS Sans Serif"));
-    app_font.setPixelSize(12);
-    QApplication::setFont(app_font);
+    QApplication::setFont(gui::Sans(12));
 
     workbench::Application windows;
     TFprin* main_window = windows.FPrin;

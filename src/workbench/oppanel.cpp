@@ -1,10 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The operation panel: expressions over the series' letters.
-#include "calc/check.h"
+#include "workbench/oppanel.h"
+
 #include "calc/eval.h"
+#include "gui/strings.h"
+#include "util/notices.h"
 #include "util/text.h"
 #include "workbench/prin.h"
+
+namespace workbench {
+
+void ShowFaults(const std::vector<calc::Fault>& faults) {
+    for (const calc::Fault& f : faults) util::ShowNotice(f.caption, f.text);
+}
+
+bool CheckExpression(const std::string& expression) {
+    std::vector<calc::Fault> faults;
+    const bool ok = calc::CheckSyntax(expression, faults);
+    ShowFaults(faults);
+    return ok;
+}
+
+double EvaluateExpression(const std::string& expression) {
+    std::vector<calc::Fault> faults;
+    try {
+        const double value = calc::Evaluate(expression, faults);
+        ShowFaults(faults);
+        return value;
+    } catch (...) {
+        ShowFaults(faults);  // the faults met before the error come first
+        throw;
+    }
+}
+
+}  // namespace workbench
 
 void TFprin::EdOpDblClick() {
     const std::string typed = util::RemoveSpaces(ui.EdOp->text().toStdString());
@@ -13,9 +43,9 @@ void TFprin::EdOpDblClick() {
         expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie_.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
         ui.ResOp->setText(QString::number(calc::EvaluateBitwise(expression)));
-    } else if (calc::CheckExpression(typed)) {
+    } else if (workbench::CheckExpression(typed)) {
         // The check quotes what the user typed; the evaluation reads the numbers.
-        ui.ResOp->setText(QString::fromStdString(util::FloatText(calc::EvaluateExpression(expression))));
+        ui.ResOp->setText(gui::ToQString(util::FloatText(workbench::EvaluateExpression(expression))));
     }
 }
 

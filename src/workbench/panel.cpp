@@ -8,10 +8,10 @@
 #include "util/errors.h"
 #include "util/notices.h"
 #include "util/text.h"
+#include "gui/strings.h"
 #include "workbench/prin.h"
-#include "workbench/widgets.h"
 
-using workbench::Q;
+using gui::ToQString;
 
 namespace {
 
@@ -39,20 +39,20 @@ void ShowLcmLimit() {
 
 // ---- The number panel ----
 
-void TFprin::MostraDF(std::int32_t n) { ui.RDF->setText(Q(numbers::FactorText(n))); }
+void TFprin::MostraDF(std::int32_t n) { ui.RDF->setText(ToQString(numbers::FactorText(n))); }
 
 void TFprin::FillBaseTexts(std::int32_t n) {
     for (std::size_t k = 0; k < 4; ++k) {
         if (bases_[k] == 0) continue;
         BaseTexts[k] = numbers::ToBase(n, bases_[k]);
-        workbench::SetGridCell(ui.TBases, static_cast<int>(k) + 1, 1, Q(BaseTexts[k]));
+        workbench::SetGridCell(ui.TBases, static_cast<int>(k) + 1, 1, ToQString(BaseTexts[k]));
     }
 }
 
 void TFprin::MostraRes1(std::int32_t n) {
     MostraDF(n);
     const double f = numbers::Factorial(n);
-    ui.RFctl->setText(f == 0.0 ? QStringLiteral("No calculable (N > 170)") : Q(util::FloatText(f)));
+    ui.RFctl->setText(f == 0.0 ? QStringLiteral("No calculable (N > 170)") : ToQString(util::FloatText(f)));
     FillBaseTexts(n);
 }
 
@@ -110,51 +110,32 @@ void TFprin::IncorporaNum() {
         util::ShowInformation(e.what());
         return;
     }
-    if (n < 0) {
+    switch (serie_.CheckAdd(n)) {
+    case workbench::AddCheck::Negative:
         util::ShowNotice("Valor no permitido", "S\u00F3lo enteros positivos");
         BuidaN();
         return;
+    case workbench::AddCheck::SameAsSelected: BuidaN(); return;
+    case workbench::AddCheck::Repeated: util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista"); return;
+    case workbench::AddCheck::Full: util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros"); return;
+    case workbench::AddCheck::Accept: break;
     }
-    if (serie_.HasSelection() && n == serie_.At(serie_.selected)) {
-        BuidaN();
+    if (!serie_.Append(n)) {
+        ShowLcmLimit();
         return;
     }
-    if (serie_.Contains(n)) {
-        util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista");
-        return;
-    }
-    if (serie_.count == workbench::SerieMax) {
-        util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros");
-        return;
-    }
-    ++serie_.count;
-    serie_.numbers[serie_.count - 1u] = n;
-    serie_.selected = serie_.count;
-    if (!MostraMCDMCM()) return;
+    MostraMCDMCM();
     MostraRes1(n);
-    ui.IdLst->addItem(Q(t + '\t' + BaseTexts[0] + '\t' + BaseTexts[1]));
+    ui.IdLst->addItem(ToQString(t + '\t' + BaseTexts[0] + '\t' + BaseTexts[1]));
     LlistaLletres();
 }
 
-bool TFprin::MostraMCDMCM() {
-    const workbench::GcdLcmResult r = workbench::SerieGcdLcm(serie_.Numbers());
-    if (r.refused_at) {
-        ShowLcmLimit();
-        --serie_.count;  // the number just added leaves again
-        return false;
-    }
-    serie_.gcd = r.value.gcd;
-    serie_.lcm = r.value.lcm;
-    ShowGcdLcm();
-    return true;
-}
-
-void TFprin::ShowGcdLcm() {
+void TFprin::MostraMCDMCM() {
     // The value in decimal, base 16 and base 2, separated by runs of blanks.
     const auto show = [this](QLineEdit* field, std::int32_t value, std::size_t blanks) {
         FillBaseTexts(value);
         const std::string gap(blanks, ' ');
-        field->setText(Q(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
+        field->setText(ToQString(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
     };
     show(ui.IdMCD, serie_.gcd, 23);
     show(ui.IdMCM, serie_.lcm, 17);
@@ -174,18 +155,10 @@ void TFprin::LlistaLletres() {
 void TFprin::BtBrrclick() {
     const int line = Highlighted(ui.IdLst);
     if (line < 0 || line >= serie_.count) return;
-    const auto p = static_cast<std::uint8_t>(line + 1);
-    // Taking out a 0 brings back the lcm of the numbers after it, which may be too large:
-    // then the removal is refused and nothing changes.
-    workbench::Serie after = serie_;
-    std::copy(after.numbers.begin() + p, after.numbers.begin() + after.count, after.numbers.begin() + (p - 1));
-    --after.count;
-    if (workbench::SerieGcdLcm(after.Numbers()).refused_at) {
-        ShowLcmLimit();
+    if (!serie_.Remove(static_cast<std::uint8_t>(line + 1))) {
+        ShowLcmLimit();  // nothing changes
         return;
     }
-    serie_.count = after.count;
-    serie_.numbers = after.numbers;
     delete ui.IdLst->takeItem(line);
     LlistaLletres();
     if (serie_.count > 0) MostraMCDMCM();
@@ -197,7 +170,7 @@ void TFprin::ReiniciaSerie() {
     ui.IdLst->clear();
     ui.LstNoms->clear();
     ui.CBLletres->clear();
-    serie_.count = 0;
+    serie_.Clear();
     NetejaMD();
     BuidaN();
 }

@@ -14,8 +14,8 @@
 #include "tools/edtools.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
+#include "gui/guard.h"
 #include "util/documents.h"
-#include "util/qt_platform.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
@@ -36,45 +36,41 @@ void TFprin::SetWindows(TFSobre* about, TFedTools* tools_editor) {
 }
 
 void TFprin::BindHandlers() {
-    using util::Guarded;
-    connect(ui.IdN, &QLineEdit::returnPressed, this, Guarded(this, &TFprin::IncorporaNum));
-    connect(ui.IdN, &workbench::EditField::doubleClicked, this, Guarded(this, &TFprin::IdNDblClick));
-    connect(ui.BtOk, &QPushButton::clicked, this, Guarded(this, &TFprin::IdNDblClick));
-    connect(ui.BtNou, &QPushButton::clicked, this, Guarded(this, &TFprin::BtNouclick));
-    connect(ui.BtMes, &QPushButton::clicked, this, Guarded(this, &TFprin::BtNouclick));
-    connect(ui.TBases, &QTableWidget::cellDoubleClicked, this, Guarded(this, &TFprin::TBasesDblClick));
+    using gui::Bind;
+    Bind(ui.IdN, &QLineEdit::returnPressed, this, &TFprin::IncorporaNum);
+    Bind(ui.IdN, &gui::EditField::doubleClicked, this, &TFprin::IdNDblClick);
+    Bind(ui.BtOk, &QPushButton::clicked, this, &TFprin::IdNDblClick);
+    Bind(ui.BtNou, &QPushButton::clicked, this, &TFprin::BtNouclick);
+    Bind(ui.BtMes, &QPushButton::clicked, this, &TFprin::BtNouclick);
+    Bind(ui.TBases, &QTableWidget::cellDoubleClicked, this, &TFprin::TBasesDblClick);
     // Enter while a cell is being edited closes the editor with its text, then converts.
-    connect(ui.TBases->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache) util::RunGuarded([this] { TBasesDblClick(); });
-            });
-    connect(ui.LstBases, &QComboBox::editTextChanged, this, Guarded(this, &TFprin::LstBasesChange));
-    connect(ui.LstBasesEdit, &workbench::EditField::doubleClicked, this, Guarded(this, &TFprin::LstBasesDblClick));
-    connect(ui.IdLst, &QListWidget::clicked, this, Guarded(this, &TFprin::IdLstClick));
-    connect(ui.IdLst, &QListWidget::doubleClicked, this, Guarded(this, &TFprin::IdLstDblClick));
-    connect(ui.LstNoms, &QListWidget::clicked, this, Guarded(this, &TFprin::LstNomsClick));
-    connect(ui.BtBrr, &QPushButton::clicked, this, Guarded(this, &TFprin::BtBrrclick));
-    connect(ui.BtRst, &QPushButton::clicked, this, Guarded(this, &TFprin::BtRstClick));
-    connect(ui.EdOp, &QLineEdit::returnPressed, this, Guarded(this, &TFprin::EdOpDblClick));
-    connect(ui.EdOp, &workbench::EditField::doubleClicked, this, Guarded(this, &TFprin::EdOpDblClick));
-    connect(ui.BtIgual, &QPushButton::clicked, this, Guarded(this, &TFprin::EdOpDblClick));
-    const std::pair<QPushButton*, const char*> inserts[] = {
-        {ui.Btsum, "+"}, {ui.BtRest, "-"}, {ui.BtMult, "*"}, {ui.BtDiv, "/"}, {ui.BtPot, "^"},
-        {ui.BtFct, "!"}, {ui.BtPar1, "("}, {ui.BtPar2, ")"}, {ui.BtAnd, " & "}, {ui.BtOr, " | "}};
-    for (const auto& [button, text] : inserts) {
-        const QString t = QString::fromLatin1(text);
-        connect(button, &QPushButton::clicked, this, [this, t] { util::RunGuarded([&] { InsertIntoEdOp(t); }); });
+    Bind(ui.TBases->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+         [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+             if (hint == QAbstractItemDelegate::SubmitModelCache) TBasesDblClick();
+         });
+    Bind(ui.LstBases, &QComboBox::editTextChanged, this, &TFprin::LstBasesChange);
+    Bind(ui.LstBasesEdit, &gui::EditField::doubleClicked, this, &TFprin::LstBasesDblClick);
+    Bind(ui.IdLst, &QListWidget::clicked, this, &TFprin::IdLstClick);
+    Bind(ui.IdLst, &QListWidget::doubleClicked, this, &TFprin::IdLstDblClick);
+    Bind(ui.LstNoms, &QListWidget::clicked, this, &TFprin::LstNomsClick);
+    Bind(ui.BtBrr, &QPushButton::clicked, this, &TFprin::BtBrrclick);
+    Bind(ui.BtRst, &QPushButton::clicked, this, &TFprin::BtRstClick);
+    Bind(ui.EdOp, &QLineEdit::returnPressed, this, &TFprin::EdOpDblClick);
+    Bind(ui.EdOp, &gui::EditField::doubleClicked, this, &TFprin::EdOpDblClick);
+    Bind(ui.BtIgual, &QPushButton::clicked, this, &TFprin::EdOpDblClick);
+    for (const workbench::InsertButton& b : workbench::kInsertButtons) {
+        const QString text = QString::fromLatin1(b.inserts);
+        Bind(ui.*b.button, &QPushButton::clicked, this, [this, text] { InsertIntoEdOp(text); });
     }
     // The letters box inserts on every pick (the same letter again too) and as the user types;
     // rebuilding its list inserts nothing.
-    connect(ui.CBLletres, &QComboBox::textActivated, this, Guarded(this, &TFprin::CBLletresChange));
-    connect(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, Guarded(this, &TFprin::CBLletresChange));
-    connect(ui.BtBrrOp, &QPushButton::clicked, this, Guarded(this, &TFprin::BtBrrOpClick));
-    connect(ui.OpGuard, &QAction::triggered, this, Guarded(this, &TFprin::OpGuardClick));
-    connect(ui.OpSurt, &QAction::triggered, this, Guarded(this, &TFprin::OpSurtClick));
-    connect(ui.Info2, &QAction::triggered, this, Guarded(this, &TFprin::Info2Click));
-    connect(ui.Opweb, &QAction::triggered, this, Guarded(this, &TFprin::OpwebClick));
-    connect(ui.QuantaIntCo1, &QAction::triggered, this, Guarded(this, &TFprin::QuantaIntCo1Click));
+    Bind(ui.CBLletres, &QComboBox::textActivated, this, &TFprin::CBLletresChange);
+    Bind(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, &TFprin::CBLletresChange);
+    Bind(ui.BtBrrOp, &QPushButton::clicked, this, &TFprin::BtBrrOpClick);
+    const std::pair<QAction*, void (TFprin::*)()> menu[] = {
+        {ui.OpGuard, &TFprin::OpGuardClick}, {ui.OpSurt, &TFprin::OpSurtClick}, {ui.Info2, &TFprin::Info2Click},
+        {ui.Opweb, &TFprin::OpwebClick}, {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click}};
+    for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
     // Keys: Delete in either list, Enter in the grid.
     ui.IdLst->installEventFilter(this);
     ui.LstNoms->installEventFilter(this);
@@ -85,7 +81,7 @@ bool TFprin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete && (watched == ui.IdLst || watched == ui.LstNoms)) {
-            util::RunGuarded([this] { BtBrrclick(); });
+            gui::RunGuarded([this] { BtBrrclick(); });
             return true;
         }
         // Moving through a list with the keyboard selects as a click does.
@@ -93,12 +89,12 @@ bool TFprin::eventFilter(QObject* watched, QEvent* event) {
                            key == Qt::Key_PageUp || key == Qt::Key_PageDown;
         if (moves && (watched == ui.IdLst || watched == ui.LstNoms)) {
             watched->event(event);  // the list moves its highlight first
-            util::RunGuarded([this, watched] { watched == ui.IdLst ? IdLstClick() : LstNomsClick(); });
+            gui::RunGuarded([this, watched] { watched == ui.IdLst ? IdLstClick() : LstNomsClick(); });
             return true;
         }
         // Enter on the grid itself; Enter in a cell's editor arrives through closeEditor.
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == ui.TBases && ui.TBases->hasFocus()) {
-            util::RunGuarded([this] { TBasesDblClick(); });
+            gui::RunGuarded([this] { TBasesDblClick(); });
             return true;
         }
     }
@@ -115,16 +111,15 @@ void TFprin::FormCreate() {
     workbench::SetGridCell(g, 4, 0, QStringLiteral(" B ="));
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     about::Language = about::kSpanish;
-    tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_,
-                                                     [this](int p) { util::RunGuarded([&] { Tools(p); }); });
-    util::RunGuarded([this] { tools_menu_->RebuildToolsMenu(); });
+    tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
+    gui::RunGuarded([this] { tools_menu_->RebuildToolsMenu(); });
 }
 
 void TFprin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        util::RunGuarded([this] { FormShow(); });
+        gui::RunGuarded([this] { FormShow(); });
     }
 }
 

@@ -10,8 +10,9 @@
 // EdOpDblClick: blanks removed, syntax checked, letters replaced by the series' numbers,
 // evaluated, and the value shown in ResOp. "Guardar" writes the series' report from the panel.
 //
-// Handlers are bound in one place (BindHandlers), each through the guard that shows an error
-// escaping it in the error box.
+// Handlers are bound in one place (BindHandlers), each through gui::Bind, whose guard shows an
+// error escaping a handler in the error box. The series rules live in workbench::Serie; the
+// window maps its refusals to notices and updates its controls.
 #pragma once
 
 #include <QMainWindow>
@@ -58,7 +59,7 @@ public:
     // The series.
     void IncorporaNum();
     void LlistaLletres();
-    bool MostraMCDMCM();
+    void MostraMCDMCM();
     void ReiniciaSerie();
 
     // The report of the series, appended to the file.
@@ -96,7 +97,6 @@ private:
     void FormShow();
     void BindHandlers();
     void SelectPlace(int line, QListWidget* other);
-    void ShowGcdLcm();
 
     workbench::PrinForm ui {};
     workbench::Serie serie_;

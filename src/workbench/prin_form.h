@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's form: every control with its name, place, size, font, colours and tab
-// order, as the layout defines them. Behaviour is bound elsewhere (TFprin).
+// The main window's form: every control with its name, place, size, caption, font, colours,
+// accessible name and tab place, one builder line each. Behaviour is bound by TFprin.
 #pragma once
 
 #include <QComboBox>
@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "workbench/widgets.h"
+#include <array>
+
+#include "gui/widgets.h"
 
 class QMainWindow;
 
@@ -27,14 +29,14 @@ struct PrinForm {
     QFrame *PN, *P1N, *Panel1, *Panel2;
     // The N panel.
     QLabel* Label1;
-    EditField* IdN;
+    gui::EditField* IdN;
     QPushButton *BtOk, *BtNou;
     // The results panel.
     QLabel *Label9, *Label10, *Label11;
     QLineEdit *RDF, *RFctl;
     QTableWidget* TBases;
     QComboBox* LstBases;
-    EditField* LstBasesEdit;  // the combo box's text field
+    gui::EditField* LstBasesEdit;  // the combo box's text field
     // The series panel.
     QLabel *Label2, *Label7, *Label8, *Label12, *Label5, *Label3;
     QPushButton *BtMes, *BtBrr, *BtRst;
@@ -42,7 +44,7 @@ struct PrinForm {
     QLineEdit *IdMCD, *IdMCM;
     // The operation panel.
     QLabel* Label4;
-    EditField* EdOp;
+    gui::EditField* EdOp;
     QLineEdit* ResOp;
     QPushButton *BtIgual, *Btsum, *BtRest, *BtMult, *BtDiv, *BtPot, *BtFct, *BtPar1, *BtPar2, *BtAnd, *BtOr, *BtBrrOp;
     QComboBox* CBLletres;
@@ -52,9 +54,23 @@ struct PrinForm {
     QAction *OpGuard, *N1, *OpSurt, *Info2, *Opweb, *QuantaIntCo1;
 };
 
+// The operation panel's insertion buttons: the builder makes them from this table and the
+// window binds each to insert its text into the expression.
+struct InsertButton {
+    QPushButton* PrinForm::*button;
+    const char* name;
+    int x;
+    int tab;
+    const char* caption;
+    const char* inserts;
+    const char* accessible_name;
+    bool narrow;  // "Arial Narrow" 12 rather than the panel's 13 bold
+};
+extern const std::array<InsertButton, 10> kInsertButtons;
+
 void BuildPrinForm(QMainWindow* window, PrinForm& f);
 
-// The row labels of the bases grid, its fixed cells drawn as header cells.
+// The cells of the bases grid; the fixed cells are drawn as header cells.
 void SetGridCell(QTableWidget* grid, int row, int column, const QString& text);
 QString GridCell(const QTableWidget* grid, int row, int column);
 

@@ -3,9 +3,9 @@
 // The work report: each number of the series with its results, appended to a text file.
 #include <cerrno>
 
+#include "gui/platform.h"
 #include "util/documents.h"
 #include "util/errors.h"
-#include "util/qt_platform.h"
 #include "util/text.h"
 #include "util/textfile.h"
 #include "workbench/prin.h"
@@ -66,11 +66,11 @@ void TFprin::WriteReport(const std::string& file_name) {
 }
 
 void TFprin::OpGuardClick() {
-    util::FileDialogRequest request;
+    gui::FileDialogRequest request;
     request.parent = this;
     request.filter = QStringLiteral("Ficheros de texto (*.txt);;Todos (*.*)");
     request.default_suffix = QStringLiteral("txt");
-    const std::optional<std::string> name = util::Dialogs().save ? util::Dialogs().save(request) : std::nullopt;
+    const std::optional<std::string> name = gui::AskSaveFileName(request);
     if (!name) return;
     WriteReport(*name);
     util::OpenDocument(*name);

@@ -19,35 +19,35 @@ TEST_F(About, FilledAtFirstShowAndShownWithoutBlocking) {
     util::ModuleInfo info;
     util::GetModuleInfo(info);
     EXPECT_EQ(about->windowTitle(), "Sobre enteros_gui_tests");
-    EXPECT_EQ(about->ProductName->text(), "enteros_gui_tests");
-    EXPECT_EQ(about->Comments->text(), QString::fromUtf8("Operaciones con n\u00FAmeros enteros"));
-    const QStringList lines = about->Copyright->text().split('\n');
+    EXPECT_EQ(about->Form().ProductName->text(), "enteros_gui_tests");
+    EXPECT_EQ(about->Form().Comments->text(), QString::fromUtf8("Operaciones con n\u00FAmeros enteros"));
+    const QStringList lines = about->Form().Copyright->text().split('\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith("  " + QString::fromStdString(info.Year)));
     EXPECT_EQ(lines[1].toStdString(), about::AboutTexts[5]);
     EXPECT_TRUE(lines[2].startsWith("mail: "));
-    EXPECT_EQ(about->Version->text(), "");
-    EXPECT_EQ(about->BtSobre->text(), QString::fromUtf8("\u00A1Vaya!"));
-    EXPECT_TRUE(about->Icona->pixmap().isNull()) << "no icon file in the working directory";
+    EXPECT_EQ(about->Form().Version->text(), "");
+    EXPECT_EQ(about->Form().BtSobre->text(), QString::fromUtf8("\u00A1Vaya!"));
+    EXPECT_TRUE(about->Form().Icona->pixmap().isNull()) << "no icon file in the working directory";
 
     f->QuantaIntCo1->trigger();
     f->QuantaIntCo1->trigger();
     EXPECT_TRUE(about->isVisible());
     EXPECT_FALSE(about->isModal());
     EXPECT_EQ(prin->findChildren<TFSobre*>().size(), 1);
-    QTest::mouseClick(about->BtSobre, Qt::LeftButton);
+    QTest::mouseClick(about->Form().BtSobre, Qt::LeftButton);
     EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(About, LoadsTheIconWhenItExistsAndIgnoresAnUnreadableOne) {
     testing_support::WriteBytes(dir.File("Kuvari.ico"), "not a picture");
     Start();
-    EXPECT_TRUE(app->FSobre->Icona->pixmap().isNull());
+    EXPECT_TRUE(app->FSobre->Form().Icona->pixmap().isNull());
     QPixmap picture(16, 16);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString(dir.File("Kuvari.ico")), "ICO"));
     app->FSobre->FillAbout("x", "./Kuvari.ico");
-    EXPECT_FALSE(app->FSobre->Icona->pixmap().isNull());
+    EXPECT_FALSE(app->FSobre->Form().Icona->pixmap().isNull());
 }
 
 TEST_F(About, InfoMenuOpensTheDocumentsByBareName) {

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calc/check.h"
-#include "support/recording_sink.h"
 
 namespace {
 
-using testing_support::Notice;
-using testing_support::RecordingSink;
+using calc::Fault;
 
 struct Refusal {
     const char* name;
@@ -20,10 +18,10 @@ struct Refusal {
 
 class CheckRefuses : public testing::TestWithParam<Refusal> {};
 
-TEST_P(CheckRefuses, WithOneNotice) {
-    RecordingSink sink;
-    EXPECT_FALSE(calc::CheckExpression(GetParam().text));
-    EXPECT_EQ(sink.TakeOne(), (Notice{"notice", GetParam().caption, GetParam().message}));
+TEST_P(CheckRefuses, WithOneFault) {
+    std::vector<Fault> faults;
+    EXPECT_FALSE(calc::CheckSyntax(GetParam().text, faults));
+    EXPECT_EQ(faults, (std::vector<Fault>{{GetParam().caption, GetParam().message}}));
 }
 
 const std::string kBadChar = "Error: car\u00E0cter no v\u00E0lid";
@@ -56,18 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"more_opening", "((2)", kParens, " N\u00BA \"(\"  >  N\u00BA \")\""},
         Refusal{"more_closing", "(2))", kParens, " N\u00BA \"(\"  <  N\u00BA \")\""},
         Refusal{"first_fault_in_order_wins", "2+*3)", kNoOperand, "2+?*"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
-TEST(CheckExpression, PassesSilently) {
-    RecordingSink sink;
+TEST(CheckSyntax, PassesWithoutFaults) {
+    std::vector<Fault> faults;
     for (const char* text : {"+2", "-2", "3!", "(2)", "2E5", "2E-3", "2e3", "aE", "2.5.3", "3!!", "3!2", "3!(2)",
                              "2--3", "2*-3+4", "E", "(1))+((2)", "a*b+c", "2^-1+1"})
-        EXPECT_TRUE(calc::CheckExpression(text)) << text;
+        EXPECT_TRUE(calc::CheckSyntax(text, faults)) << text;
+    EXPECT_TRUE(faults.empty());
 }
 
-TEST(CheckExpression, BlankTextIsRefusedWithoutNotice) {
-    RecordingSink sink;
-    for (const char* text : {"", "   ", "\t\r\n", "\x01\x02"}) EXPECT_FALSE(calc::CheckExpression(text)) << text;
+TEST(CheckSyntax, BlankTextIsRefusedWithoutFault) {
+    std::vector<Fault> faults;
+    for (const char* text : {"", "   ", "\t\r\n", "\x01\x02"}) EXPECT_FALSE(calc::CheckSyntax(text, faults)) << text;
+    EXPECT_TRUE(faults.empty());
 }
 
 }  // namespace

@@ -5,32 +5,30 @@
 #include <cmath>
 
 #include "calc/eval.h"
-#include "support/recording_sink.h"
 #include "util/errors.h"
 
 namespace {
 
-using testing_support::Notice;
-using testing_support::RecordingSink;
+using calc::Fault;
 
-const Notice kDivByZero{"notice", "* Error *", "Divisi\u00F3 per zero"};
-const Notice kFactorial{"notice", "* Error de factorial *", "No es pot calcular >170 ! ni negatius"};
-const Notice kPower{"notice", "* Error *", "No es pot calcular la pot\u00E8ncia"};
+const Fault kDivByZero{"* Error *", "Divisi\u00F3 per zero"};
+const Fault kFactorial{"* Error de factorial *", "No es pot calcular >170 ! ni negatius"};
+const Fault kPower{"* Error *", "No es pot calcular la pot\u00E8ncia"};
 
 struct EvalCase {
     const char* name;
     std::string text;
     double value;
-    std::vector<Notice> notices;
+    std::vector<Fault> faults;
     friend void PrintTo(const EvalCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Evaluates : public testing::TestWithParam<EvalCase> {};
 
 TEST_P(Evaluates, ToTheValue) {
-    RecordingSink sink;
-    EXPECT_EQ(calc::EvaluateExpression(GetParam().text), GetParam().value);
-    EXPECT_EQ(sink.Take(), GetParam().notices);
+    std::vector<Fault> faults;
+    EXPECT_EQ(calc::Evaluate(GetParam().text, faults), GetParam().value);
+    EXPECT_EQ(faults, GetParam().faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"no_sign_in_exponent", "1E-200", -199, {}},
         EvalCase{"empty", "", 0, {}},
         EvalCase{"missing_close_not_reported", "(2+3", 5, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
-TEST(EvaluateExpression, FloatFaultsAbandonTheEvaluation) {
-    RecordingSink sink;
-    const auto fault = [](const std::string& text) -> std::string {
+TEST(Evaluate, FloatFaultsAbandonTheEvaluation) {
+    std::vector<Fault> faults;
+    const auto fault = [&faults](const std::string& text) -> std::string {
         try {
-            calc::EvaluateExpression(text);
+            calc::Evaluate(text, faults);
         } catch (const util::FloatError& e) {
             return e.what();
         }
@@ -103,14 +101,18 @@ TEST(EvaluateExpression, FloatFaultsAbandonTheEvaluation) {
     EXPECT_EQ(fault("10^1000.5"), "Floating point overflow");
     EXPECT_EQ(fault("3000000000!"), "Invalid floating point operation");
     EXPECT_EQ(fault("2^3000000000"), "Invalid floating point operation");
-    EXPECT_TRUE(sink.Empty());
+    EXPECT_TRUE(faults.empty());
+    // Faults met before the error stay, in order.
+    EXPECT_EQ(fault("5/0+(0-4)^0.5+10^400"), "Floating point overflow");
+    EXPECT_EQ(faults, (std::vector<Fault>{kDivByZero, kPower}));
 }
 
-TEST(EvaluateExpression, DeepNestingDoesNotExhaustTheStack) {
-    RecordingSink sink;
+TEST(Evaluate, DeepNestingDoesNotExhaustTheStack) {
+    std::vector<Fault> faults;
     const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
-    EXPECT_EQ(calc::EvaluateExpression(deep), 0.0);
-    EXPECT_EQ(calc::EvaluateExpression(std::string(500, '(') + "7" + std::string(500, ')')), 7.0);
+    EXPECT_EQ(calc::Evaluate(deep, faults), 0.0);
+    EXPECT_EQ(calc::Evaluate(std::string(500, '(') + "7" + std::string(500, ')'), faults), 7.0);
+    EXPECT_TRUE(faults.empty());
 }
 
 TEST(SubstituteLetter, EitherCaseAndNegativesInParentheses) {

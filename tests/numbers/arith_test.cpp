@@ -6,6 +6,7 @@
 #include <random>
 
 #include "numbers/arith.h"
+#include "support/factor_oracle.h"
 #include "util/errors.h"
 
 namespace {
@@ -89,15 +90,18 @@ TEST(FactorText, Table) {
 TEST(FactorText, FastVersionWritesThePlainVersionsText) {
     std::mt19937 rng(20261215);
     std::uniform_int_distribution<std::int32_t> any(2, INT32_MAX);
-    for (std::int32_t n = -5; n < 5000; ++n) ASSERT_EQ(FactorText(n), numbers::FactorTextPlain(n)) << n;
+    for (std::int32_t n = -5; n < 5000; ++n) ASSERT_EQ(FactorText(n), testing_support::FactorTextPlain(n)) << n;
     for (int i = 0; i < 1500; ++i) {
         const std::int32_t n = any(rng);
-        ASSERT_EQ(FactorText(n), numbers::FactorTextPlain(n)) << n;
+        ASSERT_EQ(FactorText(n), testing_support::FactorTextPlain(n)) << n;
     }
     // Squares and near-squares of primes, where the rounded square root decides.
     for (std::int64_t p : {46337LL, 46339LL, 46341LL, 65521LL, 7919LL}) {
-        for (std::int64_t n : {p * p, p * p - 1, p * p + 1, p * (p + 2)})
-            if (n <= INT32_MAX) ASSERT_EQ(FactorText(static_cast<std::int32_t>(n)), numbers::FactorTextPlain(static_cast<std::int32_t>(n))) << n;
+        for (std::int64_t n : {p * p, p * p - 1, p * p + 1, p * (p + 2)}) {
+            if (n > INT32_MAX) continue;
+            const auto m = static_cast<std::int32_t>(n);
+            ASSERT_EQ(FactorText(m), testing_support::FactorTextPlain(m)) << n;
+        }
     }
 }
 

@@ -50,7 +50,7 @@ TEST(DigitsValid, UpperCaseDigitsOfTheBase) {
     EXPECT_FALSE(numbers::DigitsValid("ff", 16));
     EXPECT_TRUE(numbers::DigitsValid("FF", 300));
     EXPECT_FALSE(numbers::DigitsValid("0", 0));
-    for (std::uint16_t b : {0, 2, 16}) EXPECT_TRUE(numbers::DigitsValid("", b));
+    for (std::uint16_t b : {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}}) EXPECT_TRUE(numbers::DigitsValid("", b));
 }
 
 }  // namespace

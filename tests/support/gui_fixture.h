@@ -20,7 +20,7 @@
 #include "support/temp_dir.h"
 #include "tools/edtools.h"
 #include "util/documents.h"
-#include "util/qt_platform.h"
+#include "gui/platform.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
@@ -30,14 +30,14 @@ class GuiTest : public testing::Test {
 protected:
     GuiTest() {
         std::filesystem::current_path(dir.Path());
-        util::SetDocumentLauncher([this](const std::string& f) { opened.push_back(f); });
-        util::Dialogs().save = [this](const util::FileDialogRequest& r) { return Answer(r, save_answers); };
-        util::Dialogs().open = [this](const util::FileDialogRequest& r) { return Answer(r, open_answers); };
+        util::SetDocumentLauncher([this](const std::string& file) { opened.push_back(file); });
+        gui::Dialogs().save = [this](const gui::FileDialogRequest& r) { return Answer(r, save_answers); };
+        gui::Dialogs().open = [this](const gui::FileDialogRequest& r) { return Answer(r, open_answers); };
     }
     ~GuiTest() override {
         app.reset();
         util::SetDocumentLauncher(nullptr);
-        util::Dialogs() = {};
+        gui::Dialogs() = {};
         std::filesystem::current_path(original_dir);
     }
 
@@ -80,13 +80,13 @@ protected:
     RecordingSink sink;
     std::vector<std::string> opened;
     std::deque<std::optional<std::string>> save_answers, open_answers;
-    std::vector<util::FileDialogRequest> dialog_requests;
+    std::vector<gui::FileDialogRequest> dialog_requests;
     std::optional<workbench::Application> app;
     TFprin* prin = nullptr;
     workbench::PrinForm* f = nullptr;
 
 private:
-    std::optional<std::string> Answer(const util::FileDialogRequest& r, std::deque<std::optional<std::string>>& answers) {
+    std::optional<std::string> Answer(const gui::FileDialogRequest& r, std::deque<std::optional<std::string>>& answers) {
         dialog_requests.push_back(r);
         if (answers.empty()) {
             ADD_FAILURE() << "a file dialog nobody scripted";

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "util/qt_platform.h"
+#include "gui/platform.h"
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
-    util::InstallFontSubstitutions();
+    gui::InstallFontSubstitutions();
     return RUN_ALL_TESTS();
 }

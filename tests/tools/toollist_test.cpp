@@ -96,7 +96,7 @@ TEST_F(ToolFile, EveryByteAFieldCanHoldSurvivesLoadAndSave) {
 
 TEST_F(ToolFile, AHundredToolsAllLoad) {
     ToolList list;
-    for (int i = 1; i <= 100; ++i) tools::SetTool(list.AddToolRecord(), "T" + std::to_string(i), "f", "", "");
+    for (int i = 1; i <= 100; ++i) tools::SetTool(list.AddToolRecord(), std::string("T").append(std::to_string(i)), "f", "", "");
     ASSERT_TRUE(tools::SaveTools(list, file));
     ToolList again;
     ASSERT_TRUE(tools::LoadTools(again, file));

@@ -26,7 +26,7 @@ protected:
         static const QStringList parts = {"Calc", "-", "", "&", "\u00E1", "\u20AC", "\u4E2D", " ", "/usr/bin/x", "a b", "\t"};
         QString s;
         const int n = Pick(4);
-        for (int i = 0; i < n; ++i) s += parts[Pick(parts.size())];
+        for (int i = 0; i < n; ++i) s += parts[Pick(static_cast<int>(parts.size()))];
         if (Pick(20) == 0) s += QString(300, QLatin1Char('z'));
         return s;
     }
@@ -62,13 +62,13 @@ TEST_F(ToolsSoak, RandomEditCyclesWithOkAndEsc) {
         for (int e = 0; e < edits; ++e) {
             switch (Pick(5)) {
             case 0:
-                if (ed->Lst->count() > 0) ed->Lst->setCurrentRow(Pick(ed->Lst->count()));
+                if (ed->Form().Lst->count() > 0) ed->Form().Lst->setCurrentRow(Pick(ed->Form().Lst->count()));
                 break;
-            case 1: QTest::mouseClick(ed->BtNou, Qt::LeftButton); break;
-            case 2: QTest::mouseClick(ed->BtBrr, Qt::LeftButton); break;
+            case 1: QTest::mouseClick(ed->Form().BtNou, Qt::LeftButton); break;
+            case 2: QTest::mouseClick(ed->Form().BtBrr, Qt::LeftButton); break;
             default:
-                for (QLineEdit* field : {ed->EdTit, ed->EdFtx, ed->EdDir, ed->EdPrs}) field->setText(RandomField());
-                QTest::mouseClick(ed->BtPas, Qt::LeftButton);
+                for (QLineEdit* field : {ed->Form().EdTit, ed->Form().EdFtx, ed->Form().EdDir, ed->Form().EdPrs}) field->setText(RandomField());
+                QTest::mouseClick(ed->Form().BtPas, Qt::LeftButton);
                 break;
             }
         }
@@ -78,7 +78,7 @@ TEST_F(ToolsSoak, RandomEditCyclesWithOkAndEsc) {
                 tools::TTool& t = expected[p];
                 tools::SetTool(t, Stored(t.Title), Stored(t.File), Stored(t.WorkDir), Stored(t.Params));
             }
-            QTest::mouseClick(ed->BtOK, Qt::LeftButton);
+            QTest::mouseClick(ed->Form().BtOK, Qt::LeftButton);
             saved = expected;
         } else {
             QTest::keyClick(ed, Qt::Key_Escape);

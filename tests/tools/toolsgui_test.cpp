@@ -24,10 +24,10 @@ protected:
     TFedTools* Editor() { return app->FedTools; }
     void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void OpenEditor() { Menu()->actions()[0]->trigger(); }
-    void SelectLine(int row) { Editor()->Lst->setCurrentRow(row); }
+    void SelectLine(int row) { Editor()->Form().Lst->setCurrentRow(row); }
     QStringList EditorLines() {
         QStringList out;
-        for (int i = 0; i < Editor()->Lst->count(); ++i) out << Editor()->Lst->item(i)->text();
+        for (int i = 0; i < Editor()->Form().Lst->count(); ++i) out << Editor()->Form().Lst->item(i)->text();
         return out;
     }
 };
@@ -48,50 +48,50 @@ TEST_F(ToolsGui, WithoutAFileTheMenuHoldsTheEditorEntryAndTheSeparator) {
     EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-"}));
     OpenEditor();
     EXPECT_TRUE(Editor()->isVisible());
-    EXPECT_EQ(Editor()->Lst->count(), 0);
+    EXPECT_EQ(Editor()->Form().Lst->count(), 0);
 }
 
 TEST_F(ToolsGui, EditingCycleAndOkSavesAndRebuilds) {
     Start();
     OpenEditor();
-    EXPECT_FALSE(Editor()->BtNou->isEnabled());
-    EXPECT_FALSE(Editor()->BtBrr->isEnabled());
+    EXPECT_FALSE(Editor()->Form().BtNou->isEnabled());
+    EXPECT_FALSE(Editor()->Form().BtBrr->isEnabled());
     for (const char* t : {"Uno", "Dos", "Tres"}) {
-        Type(Editor()->EdTit, t);
-        Type(Editor()->EdFtx, QString(t).toLower() + ".sh");
-        Click(Editor()->BtPas);
-        EXPECT_EQ(Editor()->EdTit->text(), "") << "fields emptied after storing";
+        Type(Editor()->Form().EdTit, t);
+        Type(Editor()->Form().EdFtx, QString(t).toLower() + ".sh");
+        Click(Editor()->Form().BtPas);
+        EXPECT_EQ(Editor()->Form().EdTit->text(), "") << "fields emptied after storing";
     }
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos", "Tres"}));
 
     SelectLine(1);
-    EXPECT_EQ(Editor()->EdFtx->text(), "dos.sh");
-    EXPECT_TRUE(Editor()->BtBrr->isEnabled());
-    Type(Editor()->EdTit, "Two");
-    Click(Editor()->BtPas);
+    EXPECT_EQ(Editor()->Form().EdFtx->text(), "dos.sh");
+    EXPECT_TRUE(Editor()->Form().BtBrr->isEnabled());
+    Type(Editor()->Form().EdTit, "Two");
+    Click(Editor()->Form().BtPas);
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Two", "Tres"}));
-    EXPECT_EQ(Editor()->Lst->currentRow(), -1);
+    EXPECT_EQ(Editor()->Form().Lst->currentRow(), -1);
 
     SelectLine(0);
-    Click(Editor()->BtNou);  // "+" clears the fields and the selection
-    EXPECT_EQ(Editor()->EdTit->text(), "");
+    Click(Editor()->Form().BtNou);  // "+" clears the fields and the selection
+    EXPECT_EQ(Editor()->Form().EdTit->text(), "");
     EXPECT_EQ(Editor()->CurrentTool(), 0u);
-    Click(Editor()->BtBrr);  // disabled: nothing to remove
+    Click(Editor()->Form().BtBrr);  // disabled: nothing to remove
     EXPECT_EQ(EditorLines().size(), 3);
 
     SelectLine(2);
-    Click(Editor()->BtBrr);
+    Click(Editor()->Form().BtBrr);
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Two"}));
 
     open_answers.push_back("/opt/tools/calc");
-    Click(Editor()->BtFtx);
-    EXPECT_EQ(Editor()->EdFtx->text(), "calc");
-    EXPECT_EQ(Editor()->EdDir->text(), "/opt/tools/");
-    Type(Editor()->EdTit, QString(300, QLatin1Char('t')));
-    Click(Editor()->BtPas);
-    EXPECT_EQ(Editor()->Lst->item(2)->text().size(), 255);
+    Click(Editor()->Form().BtFtx);
+    EXPECT_EQ(Editor()->Form().EdFtx->text(), "calc");
+    EXPECT_EQ(Editor()->Form().EdDir->text(), "/opt/tools/");
+    Type(Editor()->Form().EdTit, QString(300, QLatin1Char('t')));
+    Click(Editor()->Form().BtPas);
+    EXPECT_EQ(Editor()->Form().Lst->item(2)->text().size(), 255);
 
-    Click(Editor()->BtOK);
+    Click(Editor()->Form().BtOK);
     EXPECT_FALSE(Editor()->isVisible());
     EXPECT_EQ(ReadBytes(dir.File("Tools.rel")),
               "Uno\r\nuno.sh\r\n\r\n\r\nTwo\r\ndos.sh\r\n\r\n\r\n" + std::string(255, 't') + "\r\ncalc\r\n/opt/tools/\r\n\r\n");
@@ -103,7 +103,7 @@ TEST_F(ToolsGui, EscDropsUnsavedChangesAndTheMenuRunsWhatItShows) {
     Start();
     OpenEditor();
     SelectLine(0);
-    Click(Editor()->BtBrr);  // removed in memory only
+    Click(Editor()->Form().BtBrr);  // removed in memory only
     EXPECT_EQ(EditorLines(), QStringList({"Dos"}));
     Menu()->actions()[2]->trigger();  // the entry titled "Uno" still runs "one"
     EXPECT_EQ(opened, std::vector<std::string>{"one"});
@@ -114,7 +114,7 @@ TEST_F(ToolsGui, EscDropsUnsavedChangesAndTheMenuRunsWhatItShows) {
     OpenEditor();
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
     SelectLine(1);
-    Click(Editor()->BtBrr);
+    Click(Editor()->Form().BtBrr);
     Editor()->close();  // the close box drops the change too
     OpenEditor();
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"rounding_carries_into_fixed", 999999999999999.9, "1E15"},
                     FloatCase{"tiny", 5e-324, "4.94065645841247E-324"},
                     FloatCase{"ratio", 1.2, "1.2"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FloatText, UsesTheGivenSeparator) {
     EXPECT_EQ(util::FloatText(numbers::Factorial(18), ','), "6,402373705728E15");

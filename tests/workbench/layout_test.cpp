@@ -88,7 +88,7 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
 TEST_F(Layout, StartUpOrderSetsSpanishBeforeTheEditorAndFillsAbout) {
     Start();
     EXPECT_EQ(app->FedTools->windowTitle(), QString::fromUtf8("Edici\u00F3n utilidades"));
-    EXPECT_EQ(app->FedTools->LTit->text(), QString::fromUtf8("T\u00EDtulo"));
+    EXPECT_EQ(app->FedTools->Form().LTit->text(), QString::fromUtf8("T\u00EDtulo"));
     EXPECT_FALSE(app->FedTools->isVisible());
     EXPECT_FALSE(app->FSobre->isVisible());
     EXPECT_EQ(app->FSobre->windowTitle(), "Sobre enteros_gui_tests");

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workbench/widgets.h"
+#include "gui/widgets.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyle>
 
-namespace workbench {
+namespace gui {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
@@ -79,34 +79,4 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return {QStyledItemDelegate::sizeHint(option, index).width(), line_height_};
 }
 
-QFont PixelFont(const char* family, int pixels, bool bold, bool underline) {
-    QFont f{QString::fromLatin1(family)};
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setUnderline(underline);
-    return f;
-}
-
-void SetBackground(QWidget* w, std::uint32_t bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, FromBgr(bgr));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void SetBase(QWidget* w, std::uint32_t bgr) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, FromBgr(bgr));
-    w->setPalette(p);
-}
-
-void SetTextColour(QWidget* w, std::uint32_t bgr) {
-    QPalette p = w->palette();
-    const QColor c = FromBgr(bgr);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-}  // namespace workbench
+}  // namespace gui

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "util/qt_platform.h"
+#include "gui/platform.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,14 +13,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "gui/form.h"
+#include "gui/strings.h"
 #include "util/documents.h"
 #include "util/paths.h"
 
-namespace util {
+namespace gui {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QMessageBox::Icon IconOf(std::uint16_t flags) {
     switch (flags & 0xF0) {
@@ -34,7 +34,7 @@ QMessageBox::Icon IconOf(std::uint16_t flags) {
 
 int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, Q(caption), Q(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, QApplication::activeWindow());
     return box.exec();
 }
 
@@ -57,8 +57,8 @@ void QtNoticeSink::ShowNotice(const std::string& caption, const std::string& tex
 
 int QtNoticeSink::AskYesNo(const std::string& caption, const std::string& text, std::uint16_t flags) {
     const int answer = RunBox(IconOf(flags), caption, text, QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes) return kAnswerYes;
-    if (answer == QMessageBox::No) return kAnswerNo;
+    if (answer == QMessageBox::Yes) return util::kAnswerYes;
+    if (answer == QMessageBox::No) return util::kAnswerNo;
     return 0;
 }
 
@@ -67,7 +67,7 @@ void QtNoticeSink::ShowInformation(const std::string& text) {
 }
 
 void QtNoticeSink::ReportError(const std::string& message) {
-    RunBox(QMessageBox::Critical, ApplicationTitle(), message + ".", QMessageBox::Ok);
+    RunBox(QMessageBox::Critical, util::ApplicationTitle(), message + ".", QMessageBox::Ok);
 }
 
 FileDialogs& Dialogs() {
@@ -75,9 +75,17 @@ FileDialogs& Dialogs() {
     return dialogs;
 }
 
+std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) {
+    return Dialogs().save ? Dialogs().save(request) : std::nullopt;
+}
+
+std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) {
+    return Dialogs().open ? Dialogs().open(request) : std::nullopt;
+}
+
 void LaunchDocument(const std::string& file) {
     if (file.empty()) return;
-    const QString name = Q(file);
+    const QString name = ToQString(file);
     QFileInfo info(name);  // relative names resolve against the current directory
     if (!info.exists() && !name.contains(QLatin1Char('/'))) {
         const QString found = QStandardPaths::findExecutable(name);
@@ -93,19 +101,21 @@ void LaunchDocument(const std::string& file) {
 }
 
 void InstallFontSubstitutions() {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial Narrow"), {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString dejavu = QStringLiteral("DejaVu Sans");
+    QFont::insertSubstitutions(QString::fromLatin1(kSansSerif), {sans, dejavu});
+    QFont::insertSubstitutions(QString::fromLatin1(kTahoma), {sans, dejavu});
+    QFont::insertSubstitutions(QString::fromLatin1(kArialNarrow), {QStringLiteral("Liberation Sans Narrow"), sans});
+    QFont::insertSubstitutions(QString::fromLatin1(kComicSans), {QStringLiteral("Comic Neue"), dejavu});
 }
 
 void InstallQtPlatform() {
     static QtNoticeSink sink;
-    SetNoticeSink(&sink);
+    util::SetNoticeSink(&sink);
     Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };
     Dialogs().open = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptOpen); };
-    SetDocumentLauncher(&LaunchDocument);
+    util::SetDocumentLauncher(&LaunchDocument);
     InstallFontSubstitutions();
 }
 
-}  // namespace util
+}  // namespace gui

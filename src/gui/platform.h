@@ -1,26 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt side of the platform layer: message boxes for the notices, file dialogs, opening
-// documents and starting programs, the font stand-ins, and the guard that keeps exceptions
-// out of Qt's event loop.
+// documents and starting programs, and the font stand-ins.
 #pragma once
 
 #include <QString>
 
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "util/notices.h"
 
 class QWidget;
 
-namespace util {
+namespace gui {
 
 // Message boxes owned by the active window.
-class QtNoticeSink final : public NoticeSink {
+class QtNoticeSink final : public util::NoticeSink {
 public:
     void ShowNotice(const std::string& caption, const std::string& text) override;
     int AskYesNo(const std::string& caption, const std::string& text, std::uint16_t flags) override;
@@ -42,6 +39,10 @@ struct FileDialogs {
 };
 FileDialogs& Dialogs();
 
+// Runs the save or open dialog that is installed; cancelled when none is.
+std::optional<std::string> AskSaveFileName(const FileDialogRequest& request);
+std::optional<std::string> AskOpenFileName(const FileDialogRequest& request);
+
 // Starts a program directly (no shell, no arguments) or hands any other file to the
 // desktop's default application. A bare name is looked up in the current directory, and a
 // program also along PATH. Failures are silent.
@@ -53,21 +54,4 @@ void InstallFontSubstitutions();
 // Installs the message boxes, the Qt file dialogs and LaunchDocument.
 void InstallQtPlatform();
 
-// Runs a handler; an exception that escapes it is shown in the error box and the program
-// goes on.
-template <class F>
-void RunGuarded(F&& f) {
-    try {
-        std::forward<F>(f)();
-    } catch (const std::exception& e) {
-        ReportError(e.what());
-    }
-}
-
-// A slot that runs obj->method(args...) under the guard.
-template <class T, class... Args>
-auto Guarded(T* obj, void (T::*method)(Args...)) {
-    return [obj, method](Args... args) { RunGuarded([&] { (obj->*method)(args...); }); };
-}
-
-}  // namespace util
+}  // namespace gui

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// No exception may cross Qt's event loop: every handler runs under a guard that shows an
+// escaping error in the error box, and the program goes on. Bind is the one way the windows
+// connect a signal to a handler, so no handler can be left unguarded.
+#pragma once
+
+#include <QObject>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+#include "util/notices.h"
+
+namespace gui {
+
+template <class F>
+void RunGuarded(F&& f) {
+    try {
+        std::forward<F>(f)();
+    } catch (const std::exception& e) {
+        util::ReportError(e.what());
+    }
+}
+
+// A slot that runs obj->method(args...) under the guard.
+template <class T, class... Args>
+auto Guarded(T* obj, void (T::*method)(Args...)) {
+    return [obj, method](Args... args) { RunGuarded([&] { (obj->*method)(args...); }); };
+}
+
+// A slot that runs a callable under the guard, with the signal's arguments when it takes them.
+template <class F>
+    requires(!std::is_member_function_pointer_v<F>)
+auto Guarded(F f) {
+    return [f](auto&&... args) {
+        RunGuarded([&] {
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) f(args...);
+            else f();
+        });
+    };
+}
+
+// Connects the sender's signal to a handler of the receiver (a method or a callable), always
+// through the guard. The connection ends with either object.
+template <class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver, Handler handler) {
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        return QObject::connect(sender, signal, receiver, Guarded(receiver, handler));
+    else
+        return QObject::connect(sender, signal, receiver, Guarded(std::move(handler)));
+}
+
+}  // namespace gui

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/edtools_form.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "gui/form.h"
+#include "gui/widgets.h"
+
+namespace tools {
+
+void BuildEdToolsForm(QWidget* window, EdToolsForm& f) {
+    using gui::Sans;
+    using gui::colour::kBlack;
+    window->setObjectName("FedTools");
+    window->setFont(Sans(11));
+    window->resize(419, 261);
+    window->setWindowIcon(QIcon(QStringLiteral(":/icons/tools.png")));
+
+    // The captions of the labels and the window come from the language tables (FormCreate);
+    // each field is named for screen readers by its label.
+    gui::FormBuilder b(window);
+    f.LLst = b.Label(window, {"LLst", {16, 8, 34, 16}}, "Eines", {Sans(13), kBlack});
+    f.LEd = b.Label(window, {"LEd", {192, 8, 67, 16}}, "Edició eina", {Sans(13), kBlack});
+    f.PEdit = b.Panel(window, {"PEdit", {192, 24, 209, 177}, 0}, nullptr, QFrame::Panel | QFrame::Sunken, 1);
+    f.BtPas = b.Button(window, {"BtPas", {156, 168, 33, 17}, 1}, "<- ok", "Pasar a la lista");
+    f.Lst = b.List(window, {"Lst", {16, 24, 129, 161}, 2}, nullptr);
+    f.Lst->setSelectionMode(QAbstractItemView::SingleSelection);
+    f.Lst->setItemDelegate(new gui::TabStopDelegate(0, 13, f.Lst));
+    f.BtNou = b.Button(window, {"BtNou", {152, 24, 25, 17}, 3}, "+", "Nueva utilidad");
+    f.BtBrr = b.Button(window, {"BtBrr", {152, 48, 25, 17}, 4}, "-", "Quitar utilidad", {.font = Sans(13)});
+    f.BtEsc = b.Button(window, {"BtEsc", {24, 200, 49, 22}, 5}, "Esc", "Cancelar");
+    f.BtOK = b.Button(window, {"BtOK", {80, 200, 49, 22}, 6}, "OK", "Aceptar");
+
+    QWidget* p = f.PEdit;
+    f.LTit = b.Label(p, {"LTit", {12, 8, 22, 13}}, "Títol");
+    f.EdTit = b.Edit(new QLineEdit(p), {"EdTit", {12, 24, 189, 19}, 0}, nullptr);
+    f.LFtx = b.Label(p, {"LFtx", {12, 48, 25, 13}}, "Fitxer");
+    f.BtFtx = b.Button(p, {"BtFtx", {166, 47, 33, 16}, 1}, "···", "Elegir fichero");
+    f.EdFtx = b.Edit(new QLineEdit(p), {"EdFtx", {12, 64, 189, 19}, 2}, nullptr);
+    f.LDir = b.Label(p, {"LDir", {12, 88, 85, 13}}, "Directori de treball");
+    f.EdDir = b.Edit(new QLineEdit(p), {"EdDir", {12, 104, 189, 19}, 3}, nullptr);
+    f.LPrs = b.Label(p, {"LPrs", {12, 128, 53, 13}}, "Paràmetres");
+    f.EdPrs = b.Edit(new QLineEdit(p), {"EdPrs", {12, 144, 189, 19}, 4}, nullptr);
+    b.ApplyTabOrder();
+}
+
+}  // namespace tools

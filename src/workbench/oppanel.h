@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The operation panel's side of the calculator: it runs the check and the evaluation and shows
+// the faults they report, in order, as notices.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "calc/check.h"
+
+namespace workbench {
+
+// Shows each fault as a notice, in order.
+void ShowFaults(const std::vector<calc::Fault>& faults);
+
+// The syntax check; its fault, if any, is shown.
+bool CheckExpression(const std::string& expression);
+
+// The evaluation; its faults are shown before the value is returned, and before a
+// floating-point error leaves it.
+double EvaluateExpression(const std::string& expression);
+
+}  // namespace workbench

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The layers of the program, as src/CMakeLists.txt declares them: every source file belongs to
+// exactly one library, includes only headers of the folders that its library may include, and
+// includes Qt only in a library of the windows. The build enforces the same rule for the files
+// it compiles; this also covers headers that only other libraries include.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layer {
+    std::string name;
+    bool qt = false;
+    std::set<std::string> folders;
+};
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::stringstream in(s);
+    for (std::string part; std::getline(in, part, sep);)
+        if (!part.empty()) out.push_back(part);
+    return out;
+}
+
+// Source file (relative to src/) -> its layer.
+std::map<std::string, Layer> ReadLayers() {
+    std::map<std::string, Layer> owner;
+    std::ifstream in(ENTEROS_LAYERS_FILE);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> fields = Split(line, ' ');
+        if (fields.size() != 4) continue;
+        Layer layer{fields[0], fields[1] == "qt", {}};
+        for (const std::string& f : Split(fields[2], ',')) layer.folders.insert(f);
+        for (const std::string& file : Split(fields[3], ',')) {
+            EXPECT_FALSE(owner.contains(file)) << file << " is in two libraries";
+            owner[file] = layer;
+        }
+    }
+    return owner;
+}
+
+TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
+    const std::map<std::string, Layer> owner = ReadLayers();
+    ASSERT_FALSE(owner.empty()) << "no layers in " << ENTEROS_LAYERS_FILE;
+    // Without the GUI the windows are not configured, and only the core is checked.
+    const bool windows_configured = std::any_of(owner.begin(), owner.end(), [](const auto& o) { return o.second.qt; });
+    const fs::path src(ENTEROS_SOURCE_DIR);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        const std::string file = fs::relative(entry.path(), src).generic_string();
+        const auto found = owner.find(file);
+        if (found == owner.end()) {
+            if (windows_configured) ADD_FAILURE() << file << " belongs to no library";
+            continue;
+        }
+        ++files;
+        const Layer& layer = found->second;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("#include ", 0) != 0) continue;
+            const std::string target = line.substr(9);
+            if (target.front() == '"') {
+                const std::string header = target.substr(1, target.find('"', 1) - 1);
+                const std::string folder = header.substr(0, header.find('/'));
+                EXPECT_TRUE(layer.folders.contains(folder))
+                    << file << " (" << layer.name << ") includes " << header;
+            } else if (target.size() > 2 && target[0] == '<' && target[1] == 'Q') {
+                EXPECT_TRUE(layer.qt) << file << " (" << layer.name << ", no Qt) includes " << target;
+            }
+        }
+    }
+    EXPECT_GT(files, 20);
+}
+
+}  // namespace
