@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "numbers/arith.h"
-#include "support/factor_oracle.h"
 #include "numbers/notation.h"
+#include "support/factor_oracle.h"
 #include "util/text.h"
 
 namespace {

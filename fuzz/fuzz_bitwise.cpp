@@ -14,8 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
         calc::EvaluateBitwise(text);
-    } catch (const util::ConversionError&) {
-    }
+    } catch (const util::ConversionError&) {}
     try {
         const std::int32_t v = util::StrToInt(text);
         if (util::StrToInt(std::to_string(v)) != v) __builtin_trap();

@@ -32,7 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (faults.size() > 1 || (well_formed && !faults.empty())) __builtin_trap();
     try {
         calc::Evaluate(text, faults);
-    } catch (const util::FloatError&) {
-    }
+    } catch (const util::FloatError&) {}
     return 0;
 }

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lines = 0;
     while (!file.Eof()) {
         const std::string line = file.ReadLine();
-        if (util::CharCount(line) > 255 || line.find('\r') != std::string::npos || line.find('\x1A') != std::string::npos)
+        if (util::CharCount(line) > 255 || line.find('\r') != std::string::npos ||
+            line.find('\x1A') != std::string::npos)
             __builtin_trap();
         if (++lines > size + 1) __builtin_trap();  // every line consumes at least one byte
     }

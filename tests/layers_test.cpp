@@ -75,8 +75,7 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
             if (target.front() == '"') {
                 const std::string header = target.substr(1, target.find('"', 1) - 1);
                 const std::string folder = header.substr(0, header.find('/'));
-                EXPECT_TRUE(layer.folders.contains(folder))
-                    << file << " (" << layer.name << ") includes " << header;
+                EXPECT_TRUE(layer.folders.contains(folder)) << file << " (" << layer.name << ") includes " << header;
             } else if (target.size() > 2 && target[0] == '<' && target[1] == 'Q') {
                 EXPECT_TRUE(layer.qt) << file << " (" << layer.name << ", no Qt) includes " << target;
             }

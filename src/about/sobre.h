@@ -24,5 +24,5 @@ private:
     void BindHandlers();
     void BtSobreClick();
 
-    about::SobreForm ui {};
+    about::SobreForm ui{};
 };

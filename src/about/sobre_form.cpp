@@ -26,7 +26,8 @@ void BuildSobreForm(QDialog* window, SobreForm& f) {
     QWidget* p = f.PanSobre;
     f.Icona = b.Label(p, {"Icona", {1, 1, 32, 32}}, "");
     f.Icona->setScaledContents(true);
-    f.ProductName = b.Label(p, {"ProductName", {40, 19, 235, 47}}, "", {gui::PixelFont(gui::kComicSans, 32, kBold), kNavy});
+    f.ProductName =
+        b.Label(p, {"ProductName", {40, 19, 235, 47}}, "", {gui::PixelFont(gui::kComicSans, 32, kBold), kNavy});
     f.ProductName->setAlignment(Qt::AlignCenter);
     f.Version = b.Label(p, {"Version", {234, 39, 35, 13}}, "");
     f.Comments = b.Label(p, {"Comments", {16, 67, 249, 38}}, "", {Sans(13, kBold), kBlue});

@@ -10,6 +10,8 @@ namespace about {
 
 std::uint8_t Language = kCatalan;
 
+// One row per group: Catalan, English, Spanish.
+// clang-format off
 const std::array<std::string, 9> AboutTexts = {
     "Quant a ", "About ", "Sobre ",
     ENTEROS_WEB " ", ENTEROS_WEB "/en ", ENTEROS_WEB "/es ",
@@ -25,5 +27,6 @@ const std::array<std::string, 21> ToolTexts = {
     "Directori de treball", "Work directory", "Directorio de trabajo",
     "Par\u00E0metres", "Parameters", "Par\u00E1metros",
 };
+// clang-format on
 
 }  // namespace about

@@ -16,16 +16,16 @@ namespace {
 // whole character.
 enum Class : unsigned char {
     kInvalid = 0,
-    kLetter,     // A..Z, a..z but E and e
-    kExponent,   // E, e
-    kNumeral,    // digits and "."
-    kOpen,       // (
-    kMinus,      // -
-    kOperator,   // ! ) * + / ^
+    kLetter,    // A..Z, a..z but E and e
+    kExponent,  // E, e
+    kNumeral,   // digits and "."
+    kOpen,      // (
+    kMinus,     // -
+    kOperator,  // ! ) * + / ^
 };
 
 constexpr std::array<Class, 256> MakeClasses() {
-    std::array<Class, 256> c {};
+    std::array<Class, 256> c{};
     for (int ch = 'A'; ch <= 'Z'; ++ch) c[ch] = kLetter;
     for (int ch = 'a'; ch <= 'z'; ++ch) c[ch] = kLetter;
     c['E'] = c['e'] = kExponent;
@@ -41,9 +41,7 @@ constexpr std::array<Class, 256> kClasses = MakeClasses();
 Class ClassOf(char c) { return kClasses[static_cast<unsigned char>(c)]; }
 
 // After these a letter or "(" may stand: ! ( * + - / ^
-bool BeforeOperand(char p) {
-    return p == '!' || p == '(' || p == '*' || p == '+' || p == '-' || p == '/' || p == '^';
-}
+bool BeforeOperand(char p) { return p == '!' || p == '(' || p == '*' || p == '+' || p == '-' || p == '/' || p == '^'; }
 // After these an operator has no operand before it: ( * + - / ^
 bool BeforeOperator(char p) { return p != '!' && BeforeOperand(p); }
 

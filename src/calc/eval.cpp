@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/eval.h"
 
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <vector>
 
 #include "numbers/arith.h"
@@ -142,8 +142,10 @@ private:
             bool digits_only = true;
             while (IsNumberChar(ch_)) {
                 token.push_back(ch_);
-                if (ch_ >= '0' && ch_ <= '9') whole = whole * 10 + static_cast<unsigned>(ch_ - '0');
-                else digits_only = false;
+                if (ch_ >= '0' && ch_ <= '9')
+                    whole = whole * 10 + static_cast<unsigned>(ch_ - '0');
+                else
+                    digits_only = false;
                 NextChar();
             }
             // Up to 15 digits the integer is exact as a double: no conversion needed.
@@ -189,8 +191,10 @@ std::string SubstituteLetter(char letter, const std::string& number, const std::
     std::string out;
     out.reserve(expression.size());
     for (char c : expression) {
-        if (upper(c) == target) out += replacement;
-        else out.push_back(c);
+        if (upper(c) == target)
+            out += replacement;
+        else
+            out.push_back(c);
     }
     return out;
 }

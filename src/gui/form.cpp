@@ -14,7 +14,8 @@
 namespace gui {
 
 QColor FromBgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 QFont PixelFont(const char* family, int pixels, unsigned style) {
@@ -62,8 +63,8 @@ void FormBuilder::Setup(QWidget* w, const At& at, const char* accessible_name, c
     if (at.tab != kNoTab) tabs_.push_back({w->parentWidget(), at.tab, w});
 }
 
-QFrame* FormBuilder::Panel(QWidget* parent, const At& at, const char* accessible_name, int frame_style,
-                           int line_width, const Look& look) {
+QFrame* FormBuilder::Panel(QWidget* parent, const At& at, const char* accessible_name, int frame_style, int line_width,
+                           const Look& look) {
     auto* p = Put(new QFrame(parent), at, accessible_name, look);
     p->setFrameStyle(frame_style);
     p->setLineWidth(line_width);
@@ -95,9 +96,12 @@ void FormBuilder::Collect(QWidget* parent, std::vector<QWidget*>& chain) const {
                  [parent](const TabPlace& t) { return t.parent == parent; });
     std::stable_sort(here.begin(), here.end(), [](const TabPlace& a, const TabPlace& b) { return a.tab < b.tab; });
     for (const TabPlace& t : here) {
-        const bool container = std::any_of(tabs_.begin(), tabs_.end(), [&t](const TabPlace& c) { return c.parent == t.widget; });
-        if (container) Collect(t.widget, chain);
-        else chain.push_back(t.widget);
+        const bool container =
+            std::any_of(tabs_.begin(), tabs_.end(), [&t](const TabPlace& c) { return c.parent == t.widget; });
+        if (container)
+            Collect(t.widget, chain);
+        else
+            chain.push_back(t.widget);
     }
 }
 
@@ -114,7 +118,8 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = std::string_view(caption) == "-" ? menu->addSeparator() : menu->addAction(QString::fromUtf8(caption));
+    QAction* action =
+        std::string_view(caption) == "-" ? menu->addSeparator() : menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }

@@ -32,12 +32,13 @@ auto Guarded(T* obj, void (T::*method)(Args...)) {
 
 // A slot that runs a callable under the guard, with the signal's arguments when it takes them.
 template <class F>
-    requires(!std::is_member_function_pointer_v<F>)
-auto Guarded(F f) {
+requires(!std::is_member_function_pointer_v<F>) auto Guarded(F f) {
     return [f](auto&&... args) {
         RunGuarded([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>) f(args...);
-            else f();
+            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+                f(args...);
+            else
+                f();
         });
     };
 }

@@ -26,7 +26,9 @@ void AppendFactor(std::string& text, std::uint32_t prime, unsigned exponent) {
     }
 }
 
-std::uint32_t Bound(std::int32_t n) { return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(n)))); }
+std::uint32_t Bound(std::int32_t n) {
+    return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(n))));
+}
 
 // The primes up to 46341, the rounded square root of 2147483647; made on first use.
 const std::vector<std::uint32_t>& SmallPrimes() {

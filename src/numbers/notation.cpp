@@ -49,9 +49,8 @@ std::int32_t FromBase(std::uint8_t base, const std::string& text) {
 
 bool DigitsValid(const std::string& text, std::uint16_t base) {
     const std::size_t allowed = std::min<std::size_t>(base, 16);
-    return std::all_of(text.begin(), text.end(), [allowed](char c) {
-        return std::find(kDigits, kDigits + allowed, c) != kDigits + allowed;
-    });
+    return std::all_of(text.begin(), text.end(),
+                       [allowed](char c) { return std::find(kDigits, kDigits + allowed, c) != kDigits + allowed; });
 }
 
 }  // namespace numbers

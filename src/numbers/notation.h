@@ -22,7 +22,7 @@ bool DigitsValid(const std::string& text, std::uint16_t base);
 
 // The four display bases: 16, 2, 8 and the chosen one (0 while none is chosen).
 struct Bases {
-    std::array<std::uint8_t, 4> entry {16, 2, 8, 0};
+    std::array<std::uint8_t, 4> entry{16, 2, 8, 0};
     std::uint8_t& operator[](std::size_t k) { return entry[k]; }
     std::uint8_t operator[](std::size_t k) const { return entry[k]; }
 };

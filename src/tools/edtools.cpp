@@ -24,7 +24,8 @@ using gui::ToQString;
 TFedTools::TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      list_(list), menu_(menu) {
+      list_(list),
+      menu_(menu) {
     tools::BuildEdToolsForm(this, ui);
     BindHandlers();
     FormCreate();
@@ -43,14 +44,16 @@ void TFedTools::BindHandlers() {
 
 void TFedTools::FormCreate() {
     setWindowTitle(ToQString(about::Text(about::ToolTexts, 1)));
-    const std::pair<QLabel*, int> captions[] = {{ui.LLst, 0}, {ui.LEd, 2}, {ui.LTit, 3}, {ui.LFtx, 4}, {ui.LDir, 5}, {ui.LPrs, 6}};
+    const std::pair<QLabel*, int> captions[] = {{ui.LLst, 0}, {ui.LEd, 2},  {ui.LTit, 3},
+                                                {ui.LFtx, 4}, {ui.LDir, 5}, {ui.LPrs, 6}};
     for (auto [label, group] : captions) {
         label->setText(ToQString(about::Text(about::ToolTexts, static_cast<std::size_t>(group))));
         label->adjustSize();
     }
     // Each field is named by its label, the list by its own.
     ui.Lst->setAccessibleName(ui.LLst->text());
-    for (auto [field, label] : {std::pair{ui.EdTit, ui.LTit}, {ui.EdFtx, ui.LFtx}, {ui.EdDir, ui.LDir}, {ui.EdPrs, ui.LPrs}})
+    for (auto [field, label] :
+         {std::pair{ui.EdTit, ui.LTit}, {ui.EdFtx, ui.LFtx}, {ui.EdDir, ui.LDir}, {ui.EdPrs, ui.LPrs}})
         field->setAccessibleName(label->text());
 }
 

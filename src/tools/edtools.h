@@ -45,7 +45,7 @@ private:
     void BtEscClick();
     void Leave();  // hides the window, restoring the list from the file
 
-    tools::EdToolsForm ui {};
+    tools::EdToolsForm ui{};
     tools::ToolList& list_;
     tools::ToolsMenu& menu_;
     std::size_t current_tool_ = 0;

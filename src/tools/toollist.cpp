@@ -21,14 +21,12 @@ namespace tools {
 namespace {
 
 bool ReadTool(TTool& tool, util::TextFile& file) {
-    for (std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params})
-        *field = file.ReadLine(kFieldMax);
+    for (std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params}) *field = file.ReadLine(kFieldMax);
     return file.IOResult() == 0;
 }
 
 bool WriteTool(const TTool& tool, util::TextFile& file) {
-    for (const std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params})
-        file.WriteLine(*field);
+    for (const std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params}) file.WriteLine(*field);
     return file.IOResult() == 0;
 }
 

@@ -25,7 +25,7 @@ public:
     std::size_t Count() const { return items_.size(); }
     TTool& operator[](std::size_t position) { return items_.at(position - 1); }
     const TTool& operator[](std::size_t position) const { return items_.at(position - 1); }
-    TTool& AddToolRecord();            // appends an empty tool and returns it
+    TTool& AddToolRecord();             // appends an empty tool and returns it
     void Remove(std::size_t position);  // the tools after it move up
     void Clear() { items_.clear(); }
     bool operator==(const ToolList&) const = default;

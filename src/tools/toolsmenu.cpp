@@ -6,9 +6,9 @@
 #include <QMenuBar>
 
 #include "about/texts.h"
-#include "tools/toollist.h"
 #include "gui/guard.h"
 #include "gui/strings.h"
+#include "tools/toollist.h"
 
 namespace tools {
 

@@ -17,12 +17,8 @@ public:
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return 0;
     }
-    void ShowInformation(const std::string& text) override {
-        std::fprintf(stderr, "Information: %s\n", text.c_str());
-    }
-    void ReportError(const std::string& message) override {
-        std::fprintf(stderr, "%s.\n", message.c_str());
-    }
+    void ShowInformation(const std::string& text) override { std::fprintf(stderr, "Information: %s\n", text.c_str()); }
+    void ReportError(const std::string& message) override { std::fprintf(stderr, "%s.\n", message.c_str()); }
 };
 
 StderrSink g_default;

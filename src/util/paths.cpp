@@ -24,7 +24,7 @@ void SplitPath(const std::string& path, std::string& dir, std::string& name) {
 std::string FileYear(const std::string& file) {
     struct stat st {};
     if (file.empty() || ::stat(file.c_str(), &st) != 0) return {};
-    std::tm local {};
+    std::tm local{};
     const std::time_t t = st.st_mtime;
     if (::localtime_r(&t, &local) == nullptr) return {};
     return std::to_string(local.tm_year + 1900);

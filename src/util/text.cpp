@@ -85,9 +85,7 @@ std::string FloatText(double value, char separator) {
 
 char LocaleDecimalSeparator() {
     const std::lconv* lc = std::localeconv();
-    return (lc != nullptr && lc->decimal_point != nullptr && lc->decimal_point[0] != '\0')
-               ? lc->decimal_point[0]
-               : '.';
+    return (lc != nullptr && lc->decimal_point != nullptr && lc->decimal_point[0] != '\0') ? lc->decimal_point[0] : '.';
 }
 
 std::string FloatText(double value) { return FloatText(value, LocaleDecimalSeparator()); }
@@ -107,10 +105,14 @@ std::int32_t StrToInt(const std::string& text) {
         for (; i < text.size(); ++i) {
             const char c = text[i];
             int digit = 0;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else return fail();
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else
+                return fail();
             value = value * 16 + static_cast<std::uint64_t>(digit);
             if (value > 0xFFFFFFFFull) return fail();
         }

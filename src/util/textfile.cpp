@@ -125,8 +125,7 @@ std::string TextFile::ReadLine(std::size_t max_chars) {
         return {};
     }
     const std::size_t start = pos_;
-    while (pos_ < data_.size() && pos_ - start < max_chars && data_[pos_] != '\r' && data_[pos_] != kCtrlZ)
-        ++pos_;
+    while (pos_ < data_.size() && pos_ - start < max_chars && data_[pos_] != '\r' && data_[pos_] != kCtrlZ) ++pos_;
     std::string line = Cp1252ToUtf8(std::string_view(data_).substr(start, pos_ - start));
     // Skip what is left of the line, and its end.
     while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != kCtrlZ) ++pos_;

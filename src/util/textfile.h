@@ -39,7 +39,7 @@ public:
     int Sync();   // flush, then ask the system to put the data on disk
     int Close();  // flush and release; 0 or the error code
 
-    int IOResult();  // takes the pending error and clears it
+    int IOResult();                                // takes the pending error and clears it
     int OpenError() const { return open_error_; }  // the error of the last opening, 0 if none
 
     // Test hook: replaces the system's write(2); null restores it.
@@ -52,9 +52,9 @@ private:
     std::string name_;
     int fd_ = -1;
     bool reading_ = false;
-    std::string data_;       // the whole file when reading
-    std::size_t pos_ = 0;    // reading position in data_
-    std::string out_;        // bytes not yet written
+    std::string data_;     // the whole file when reading
+    std::size_t pos_ = 0;  // reading position in data_
+    std::string out_;      // bytes not yet written
     int pending_ = 0;
     int open_error_ = 0;
 };

@@ -28,8 +28,9 @@ bool DisplayAvailable() {
 
 int main(int argc, char* argv[]) {
     if (!DisplayAvailable()) {
-        std::fprintf(stderr, "enteros: no display found (DISPLAY is not set); on a machine without a screen run it "
-                             "as: xvfb-run enteros\n");
+        std::fprintf(stderr,
+                     "enteros: no display found (DISPLAY is not set); on a machine without a screen run it "
+                     "as: xvfb-run enteros\n");
         return 1;
     }
     QApplication::setApplicationName(QStringLiteral("enteros"));

@@ -3,12 +3,12 @@
 // The number panel (N, factorisation, factorial, bases grid) and the series with its lists.
 #include <QListWidget>
 
+#include "gui/strings.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 #include "util/errors.h"
 #include "util/notices.h"
 #include "util/text.h"
-#include "gui/strings.h"
 #include "workbench/prin.h"
 
 using gui::ToQString;
@@ -161,8 +161,10 @@ void TFprin::BtBrrclick() {
     }
     delete ui.IdLst->takeItem(line);
     LlistaLletres();
-    if (serie_.count > 0) MostraMCDMCM();
-    else NetejaMD();
+    if (serie_.count > 0)
+        MostraMCDMCM();
+    else
+        NetejaMD();
     BuidaN();
 }
 

@@ -11,10 +11,10 @@
 
 #include "about/sobre.h"
 #include "about/texts.h"
+#include "gui/guard.h"
 #include "tools/edtools.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
-#include "gui/guard.h"
 #include "util/documents.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
@@ -67,9 +67,11 @@ void TFprin::BindHandlers() {
     Bind(ui.CBLletres, &QComboBox::textActivated, this, &TFprin::CBLletresChange);
     Bind(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, &TFprin::CBLletresChange);
     Bind(ui.BtBrrOp, &QPushButton::clicked, this, &TFprin::BtBrrOpClick);
-    const std::pair<QAction*, void (TFprin::*)()> menu[] = {
-        {ui.OpGuard, &TFprin::OpGuardClick}, {ui.OpSurt, &TFprin::OpSurtClick}, {ui.Info2, &TFprin::Info2Click},
-        {ui.Opweb, &TFprin::OpwebClick}, {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click}};
+    const std::pair<QAction*, void (TFprin::*)()> menu[] = {{ui.OpGuard, &TFprin::OpGuardClick},
+                                                            {ui.OpSurt, &TFprin::OpSurtClick},
+                                                            {ui.Info2, &TFprin::Info2Click},
+                                                            {ui.Opweb, &TFprin::OpwebClick},
+                                                            {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
     // Keys: Delete in either list, Enter in the grid.
     ui.IdLst->installEventFilter(this);

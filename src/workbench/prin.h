@@ -98,7 +98,7 @@ private:
     void BindHandlers();
     void SelectPlace(int line, QListWidget* other);
 
-    workbench::PrinForm ui {};
+    workbench::PrinForm ui{};
     workbench::Serie serie_;
     numbers::Bases bases_;
     std::array<std::string, 4> BaseTexts;

@@ -93,8 +93,8 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
 }
 
 // A series list: 16-pixel lines in 13-pixel bold, tab stops every `tab_width` pixels.
-QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name,
-                        int tab_width, std::uint32_t base) {
+QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name, int tab_width,
+                        std::uint32_t base) {
     auto* l = b.List(parent, at, accessible_name, {.font = Sans(13, kBold), .text = kBlack, .base = base});
     l->setItemDelegate(new gui::TabStopDelegate(tab_width, 16, l));
     l->setUniformItemSizes(true);
@@ -116,11 +116,14 @@ void BuildSeriesPanel(gui::FormBuilder& b, PrinForm& f) {
     f.LstNoms = SeriesList(b, p, {"LstNoms", {10, 42, 33, 127}, 6}, "Letras de la serie", 0, kPanel1);
     f.LstNoms->setFrameShape(QFrame::NoFrame);
     f.LstNoms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    f.IdLst = SeriesList(b, p, {"IdLst", {40, 37, 450, 149}, 2}, "Serie", 68, kIdLst);  // tab stops every 45 dialog units
-    f.Label5 = b.Label(p, {"Label5", {3, 202, 30, 16}}, "mcd", {.font = Sans(13, kBold), .text = kNavy, .background = kLabel5});
+    // Tab stops every 45 dialog units.
+    f.IdLst = SeriesList(b, p, {"IdLst", {40, 37, 450, 149}, 2}, "Serie", 68, kIdLst);
+    f.Label5 = b.Label(p, {"Label5", {3, 202, 30, 16}}, "mcd",
+                       {.font = Sans(13, kBold), .text = kNavy, .background = kLabel5});
     f.IdMCD = b.Edit(new QLineEdit(p), {"IdMCD", {46, 201, 450, 19}, 0}, "mcd", {.base = kIdMCD});
     f.IdMCD->setReadOnly(true);
-    f.Label3 = b.Label(p, {"Label3", {3, 232, 35, 16}}, "MCM", {.font = Sans(13, kBold), .text = kLime, .background = kLabel3});
+    f.Label3 = b.Label(p, {"Label3", {3, 232, 35, 16}}, "MCM",
+                       {.font = Sans(13, kBold), .text = kLime, .background = kLabel3});
     f.IdMCM = b.Edit(new QLineEdit(p), {"IdMCM", {46, 227, 450, 22}, 1}, "MCM",
                      {.font = Sans(13, kBold), .text = kBlack, .base = kWhite});
 }

@@ -49,8 +49,8 @@ void TFprin::WriteReport(const std::string& file_name) {
         Put(file, " N! = " + ui.RFctl->text().toStdString());
         std::string bases = " En base B: ";
         for (int r = 1; r <= 3; ++r)
-            bases += " [" + Trimmed(workbench::GridCell(ui.TBases, r, 0)) + "]-> N= " +
-                     workbench::GridCell(ui.TBases, r, 1).toStdString();
+            bases += " [" + Trimmed(workbench::GridCell(ui.TBases, r, 0)) +
+                     "]-> N= " + workbench::GridCell(ui.TBases, r, 1).toStdString();
         if (!base_box.empty())
             bases += " [B=" + base_box + "]-> N= " + workbench::GridCell(ui.TBases, 4, 1).toStdString();
         Put(file, bases);

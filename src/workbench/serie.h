@@ -39,8 +39,8 @@ enum class AddCheck {
 
 struct Serie {
     std::uint8_t count = 0;
-    std::array<std::int32_t, SerieMax> numbers {};  // place k at index k - 1
-    std::uint8_t selected = 0;                      // a number is selected when 1 <= selected <= count
+    std::array<std::int32_t, SerieMax> numbers{};  // place k at index k - 1
+    std::uint8_t selected = 0;                     // a number is selected when 1 <= selected <= count
     std::int32_t gcd = 0;
     std::int32_t lcm = 0;
 

@@ -14,11 +14,14 @@ TEST(LanguageTables, GroupsInEachLanguage) {
         std::vector<std::string> tool_texts;   // groups 0 to 6
     };
     const std::vector<Row> rows = {
-        {about::kCatalan, {"Quant a ", "Vaja!"},
+        {about::kCatalan,
+         {"Quant a ", "Vaja!"},
          {"Eines", "Edici\u00F3 eines", "Eina", "T\u00EDtol", "Fitxer", "Directori de treball", "Par\u00E0metres"}},
-        {about::kEnglish, {"About ", "Done"},
+        {about::kEnglish,
+         {"About ", "Done"},
          {"Tools", "Tools edition", "Tool", "Title", "File", "Work directory", "Parameters"}},
-        {about::kSpanish, {"Sobre ", "\u00A1Vaya!"},
+        {about::kSpanish,
+         {"Sobre ", "\u00A1Vaya!"},
          {"Utilidades", "Edici\u00F3n utilidades", "Utilidad", "T\u00EDtulo", "Fichero", "Directorio de trabajo",
           "Par\u00E1metros"}},
     };

@@ -30,11 +30,11 @@ TEST(FromBase, ReadsBackOrGivesZero) {
         std::string text;
         std::int32_t value;
     };
-    for (const Case& c : {Case{16, "ff", 255}, Case{16, "FF", 255}, Case{16, "7FFFFFFF", 2147483647},
-                          Case{16, "80000000", 0}, Case{16, "100000001", 0}, Case{2, "102", 0},
-                          Case{2, std::string(300, '0') + "1", 1}, Case{2, "1" + std::string(31, '0'), 0},
-                          Case{2, "1" + std::string(300, '0'), 0}, Case{16, "", 0}, Case{10, "12x", 0},
-                          Case{3, "221", 25}, Case{0, "0", 0}, Case{16, "\xC3\xA9", 0}})
+    for (const Case& c :
+         {Case{16, "ff", 255}, Case{16, "FF", 255}, Case{16, "7FFFFFFF", 2147483647}, Case{16, "80000000", 0},
+          Case{16, "100000001", 0}, Case{2, "102", 0}, Case{2, std::string(300, '0') + "1", 1},
+          Case{2, "1" + std::string(31, '0'), 0}, Case{2, "1" + std::string(300, '0'), 0}, Case{16, "", 0},
+          Case{10, "12x", 0}, Case{3, "221", 25}, Case{0, "0", 0}, Case{16, "\xC3\xA9", 0}})
         EXPECT_EQ(FromBase(c.base, c.text), c.value) << int(c.base) << " " << c.text;
     for (std::uint8_t b = 2; b <= 16; ++b)
         for (std::int32_t n : {1, 25, 1000, 2147483647}) EXPECT_EQ(FromBase(b, ToBase(n, b)), n);
@@ -50,7 +50,8 @@ TEST(DigitsValid, UpperCaseDigitsOfTheBase) {
     EXPECT_FALSE(numbers::DigitsValid("ff", 16));
     EXPECT_TRUE(numbers::DigitsValid("FF", 300));
     EXPECT_FALSE(numbers::DigitsValid("0", 0));
-    for (std::uint16_t b : {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}}) EXPECT_TRUE(numbers::DigitsValid("", b));
+    for (std::uint16_t b : {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}})
+        EXPECT_TRUE(numbers::DigitsValid("", b));
 }
 
 }  // namespace

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "about/sobre.h"
+#include "gui/platform.h"
 #include "support/recording_sink.h"
 #include "support/temp_dir.h"
 #include "tools/edtools.h"
 #include "util/documents.h"
-#include "gui/platform.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
@@ -86,7 +86,8 @@ protected:
     workbench::PrinForm* f = nullptr;
 
 private:
-    std::optional<std::string> Answer(const gui::FileDialogRequest& r, std::deque<std::optional<std::string>>& answers) {
+    std::optional<std::string> Answer(const gui::FileDialogRequest& r,
+                                      std::deque<std::optional<std::string>>& answers) {
         dialog_requests.push_back(r);
         if (answers.empty()) {
             ADD_FAILURE() << "a file dialog nobody scripted";

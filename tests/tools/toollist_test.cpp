@@ -41,9 +41,14 @@ TEST_F(ToolFile, ReadingRules) {
         {"8 lines, 2 tools", "A\r\na\r\n\r\n\r\nB\r\nb\r\nd\r\np\r\n", {{"A", "a", "", ""}, {"B", "b", "d", "p"}}},
         {"5 lines, a short last group", "A\r\na\r\n\r\n\r\nB\r\n", {{"A", "a", "", ""}, {"B", "", "", ""}}},
         {"a trailing CR LF makes an empty tool", "A\r\na\r\n\r\n\r\n\r\n", {{"A", "a", "", ""}, {"", "", "", ""}}},
-        {"300 characters keep 255", std::string(300, 't') + "\r\nf\r\n\r\n\r\n", {{std::string(255, 't'), "f", "", ""}}},
+        {"300 characters keep 255",
+         std::string(300, 't') + "\r\nf\r\n\r\n\r\n",
+         {{std::string(255, 't'), "f", "", ""}}},
         {"LF only: one tool", "one\ntwo\nthree\n", {{"one\ntwo\nthree\n", "", "", ""}}},
-        {"Ctrl-Z ends the list", "A\r\na\r\n\r\n\r\n\x1A" "B\r\nb\r\n\r\n\r\n", {{"A", "a", "", ""}}},
+        {"Ctrl-Z ends the list",
+         "A\r\na\r\n\r\n\r\n\x1A"
+         "B\r\nb\r\n\r\n\r\n",
+         {{"A", "a", "", ""}}},
         {"empty file", "", {}},
         {"Windows-1252", "C\xE1lculo\r\nc\r\n\r\n\r\n", {{"C\u00E1lculo", "c", "", ""}}},
     };
@@ -96,7 +101,8 @@ TEST_F(ToolFile, EveryByteAFieldCanHoldSurvivesLoadAndSave) {
 
 TEST_F(ToolFile, AHundredToolsAllLoad) {
     ToolList list;
-    for (int i = 1; i <= 100; ++i) tools::SetTool(list.AddToolRecord(), std::string("T").append(std::to_string(i)), "f", "", "");
+    for (int i = 1; i <= 100; ++i)
+        tools::SetTool(list.AddToolRecord(), std::string("T").append(std::to_string(i)), "f", "", "");
     ASSERT_TRUE(tools::SaveTools(list, file));
     ToolList again;
     ASSERT_TRUE(tools::LoadTools(again, file));
@@ -106,8 +112,8 @@ TEST_F(ToolFile, AHundredToolsAllLoad) {
 
 TEST_F(ToolFile, SetToolCutsEachFieldTo255Characters) {
     TTool tool;
-    tools::SetTool(tool, std::string(300, 'a'), std::string(300, '\xC3') /* invalid UTF-8 */,
-                   std::string(300, 'x'), "\u00E9" + std::string(300, 'y'));
+    tools::SetTool(tool, std::string(300, 'a'), std::string(300, '\xC3') /* invalid UTF-8 */, std::string(300, 'x'),
+                   "\u00E9" + std::string(300, 'y'));
     EXPECT_EQ(tool.Title.size(), 255u);
     EXPECT_EQ(tool.WorkDir.size(), 255u);
     EXPECT_EQ(tool.Params, "\u00E9" + std::string(254, 'y'));

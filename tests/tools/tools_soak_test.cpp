@@ -23,7 +23,8 @@ protected:
     int Pick(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); }
 
     QString RandomField() {
-        static const QStringList parts = {"Calc", "-", "", "&", "\u00E1", "\u20AC", "\u4E2D", " ", "/usr/bin/x", "a b", "\t"};
+        static const QStringList parts = {"Calc",   "-", "",           "&",   "\u00E1", "\u20AC",
+                                          "\u4E2D", " ", "/usr/bin/x", "a b", "\t"};
         QString s;
         const int n = Pick(4);
         for (int i = 0; i < n; ++i) s += parts[Pick(static_cast<int>(parts.size()))];
@@ -67,7 +68,8 @@ TEST_F(ToolsSoak, RandomEditCyclesWithOkAndEsc) {
             case 1: QTest::mouseClick(ed->Form().BtNou, Qt::LeftButton); break;
             case 2: QTest::mouseClick(ed->Form().BtBrr, Qt::LeftButton); break;
             default:
-                for (QLineEdit* field : {ed->Form().EdTit, ed->Form().EdFtx, ed->Form().EdDir, ed->Form().EdPrs}) field->setText(RandomField());
+                for (QLineEdit* field : {ed->Form().EdTit, ed->Form().EdFtx, ed->Form().EdDir, ed->Form().EdPrs})
+                    field->setText(RandomField());
                 QTest::mouseClick(ed->Form().BtPas, Qt::LeftButton);
                 break;
             }

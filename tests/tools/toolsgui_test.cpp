@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(ToolsGui, MenuHasAnEntryPerToolThatRunsIt) {
-    WriteBytes(dir.File("Tools.rel"), "Uno\r\none.sh\r\n\r\n\r\nDos\r\ntwo.txt\r\n\r\n\r\n-\r\nsep\r\n\r\n\r\n\r\nnameless\r\n\r\n\r\n");
+    WriteBytes(dir.File("Tools.rel"),
+               "Uno\r\none.sh\r\n\r\n\r\nDos\r\ntwo.txt\r\n\r\n\r\n-\r\nsep\r\n\r\n\r\n\r\nnameless\r\n\r\n\r\n");
     Start();
     EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-", "Uno", "Dos", "-", ""}));
     const QList<QAction*> a = Menu()->actions();
@@ -93,8 +94,8 @@ TEST_F(ToolsGui, EditingCycleAndOkSavesAndRebuilds) {
 
     Click(Editor()->Form().BtOK);
     EXPECT_FALSE(Editor()->isVisible());
-    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")),
-              "Uno\r\nuno.sh\r\n\r\n\r\nTwo\r\ndos.sh\r\n\r\n\r\n" + std::string(255, 't') + "\r\ncalc\r\n/opt/tools/\r\n\r\n");
+    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), "Uno\r\nuno.sh\r\n\r\n\r\nTwo\r\ndos.sh\r\n\r\n\r\n" +
+                                                    std::string(255, 't') + "\r\ncalc\r\n/opt/tools/\r\n\r\n");
     EXPECT_EQ(Entries().mid(2), QStringList({"Uno", "Two", QString(255, QLatin1Char('t'))}));
 }
 

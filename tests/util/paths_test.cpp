@@ -19,9 +19,9 @@ TEST(SplitPath, SplitsAfterTheLastSlash) {
         const char* dir;
         const char* name;
     };
-    for (const Case& c : {Case{"/work/tool", "/work/", "tool"}, Case{"tool", "", "tool"}, Case{"", "", ""},
-                          Case{"/work/", "/work/", ""}, Case{"C:tool.exe", "", "C:tool.exe"},
-                          Case{"a/b/c.d", "a/b/", "c.d"}}) {
+    for (const Case& c :
+         {Case{"/work/tool", "/work/", "tool"}, Case{"tool", "", "tool"}, Case{"", "", ""},
+          Case{"/work/", "/work/", ""}, Case{"C:tool.exe", "", "C:tool.exe"}, Case{"a/b/c.d", "a/b/", "c.d"}}) {
         std::string dir = "junk", name = "junk";
         util::SplitPath(c.path, dir, name);
         EXPECT_EQ(dir, c.dir) << c.path;
@@ -44,8 +44,10 @@ TEST(FileYear, IsTheLocalYearOfTheLastChange) {
     ::setenv("TZ", "CET-1", 1);
     ::tzset();
     EXPECT_EQ(util::FileYear(name), "1998");
-    if (old_tz) ::setenv("TZ", saved.c_str(), 1);
-    else ::unsetenv("TZ");
+    if (old_tz)
+        ::setenv("TZ", saved.c_str(), 1);
+    else
+        ::unsetenv("TZ");
     ::tzset();
     EXPECT_EQ(util::FileYear(dir.File("missing")), "");
 }

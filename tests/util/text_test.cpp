@@ -50,9 +50,7 @@ struct FloatCase {
 
 class FloatTextTest : public testing::TestWithParam<FloatCase> {};
 
-TEST_P(FloatTextTest, GeneralFormatWith15Digits) {
-    EXPECT_EQ(util::FloatText(GetParam().value, '.'), GetParam().text);
-}
+TEST_P(FloatTextTest, GeneralFormatWith15Digits) { EXPECT_EQ(util::FloatText(GetParam().value, '.'), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FloatTextTest,
@@ -63,17 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"largest_factorial", numbers::Factorial(170), "7.25741561530799E306"},
                     FloatCase{"third_rounded", 1.0 / 3.0, "0.333333333333333"},
                     FloatCase{"two_thirds_rounds_up", 2.0 / 3.0, "0.666666666666667"},
-                    FloatCase{"d_minus_3_fixed", 0.0001, "0.0001"},
-                    FloatCase{"d_minus_4_scientific", 0.00001, "1E-5"},
+                    FloatCase{"d_minus_3_fixed", 0.0001, "0.0001"}, FloatCase{"d_minus_4_scientific", 0.00001, "1E-5"},
                     FloatCase{"power_of_ten_scientific", 1e15, "1E15"},
-                    FloatCase{"below_power_of_ten_fixed", 1e14, "100000000000000"},
-                    FloatCase{"negative", -2.5, "-2.5"},
-                    FloatCase{"zero", 0.0, "0"},
-                    FloatCase{"minus_zero", -0.0, "0"},
+                    FloatCase{"below_power_of_ten_fixed", 1e14, "100000000000000"}, FloatCase{"negative", -2.5, "-2.5"},
+                    FloatCase{"zero", 0.0, "0"}, FloatCase{"minus_zero", -0.0, "0"},
                     FloatCase{"rounds_to_next_decade", 9.9999999999999999e20, "1E21"},
                     FloatCase{"rounding_carries_into_fixed", 999999999999999.9, "1E15"},
-                    FloatCase{"tiny", 5e-324, "4.94065645841247E-324"},
-                    FloatCase{"ratio", 1.2, "1.2"}),
+                    FloatCase{"tiny", 5e-324, "4.94065645841247E-324"}, FloatCase{"ratio", 1.2, "1.2"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FloatText, UsesTheGivenSeparator) {
@@ -87,11 +81,10 @@ struct IntCase {
 };
 
 TEST(StrToInt, AcceptsDecimalAndDollarHex) {
-    for (const IntCase& c : {IntCase{"25", 25}, IntCase{"  25", 25}, IntCase{"+7", 7}, IntCase{"-7", -7},
-                             IntCase{"007", 7}, IntCase{"2147483647", 2147483647},
-                             IntCase{"-2147483648", INT32_MIN}, IntCase{"$1F", 31}, IntCase{"$ff", 255},
-                             IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", INT32_MIN},
-                             IntCase{"$000000000001", 1}})
+    for (const IntCase& c :
+         {IntCase{"25", 25}, IntCase{"  25", 25}, IntCase{"+7", 7}, IntCase{"-7", -7}, IntCase{"007", 7},
+          IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", INT32_MIN}, IntCase{"$1F", 31}, IntCase{"$ff", 255},
+          IntCase{"$FFFFFFFF", -1}, IntCase{"$80000000", INT32_MIN}, IntCase{"$000000000001", 1}})
         EXPECT_EQ(util::StrToInt(c.text), c.value) << c.text;
 }
 

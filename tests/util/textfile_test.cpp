@@ -94,7 +94,9 @@ TEST(TextFile, AppendStartsAtTheFirstCtrlZOfTheLast128Bytes) {
         EXPECT_EQ(f.Close(), 0);
         return ReadBytes(name);
     };
-    EXPECT_EQ(append("abc\x1A" "def\x1A"), "abcnew");
+    EXPECT_EQ(append("abc\x1A"
+                     "def\x1A"),
+              "abcnew");
     const std::string head(200, 'h');
     // A Ctrl-Z before the last 128 bytes is kept.
     EXPECT_EQ(append("\x1A" + head), "\x1A" + head + "new");

@@ -18,14 +18,13 @@ TEST_F(Layout, ControlsStandWhereTheFormPutsThem) {
         const char* name;
         QRect geometry;
     };
-    for (const Row& r : {Row{"PN", {541, 0, 264, 56}}, Row{"P1N", {538, 56, 268, 227}},
-                         Row{"Panel1", {13, 8, 518, 267}}, Row{"Panel2", {10, 286, 799, 89}},
-                         Row{"IdN", {39, 17, 167, 26}}, Row{"BtOk", {221, 9, 30, 20}}, Row{"RDF", {13, 20, 232, 19}},
-                         Row{"TBases", {6, 98, 254, 118}}, Row{"LstBases", {38, 192, 36, 21}},
-                         Row{"IdLst", {40, 37, 450, 149}}, Row{"LstNoms", {10, 42, 33, 127}},
-                         Row{"IdMCD", {46, 201, 450, 19}}, Row{"IdMCM", {46, 227, 450, 22}},
-                         Row{"EdOp", {12, 26, 220, 22}}, Row{"ResOp", {274, 24, 205, 22}},
-                         Row{"BtOr", {236, 53, 20, 20}}, Row{"BtBrrOp", {420, 53, 60, 18}}}) {
+    for (const Row& r :
+         {Row{"PN", {541, 0, 264, 56}}, Row{"P1N", {538, 56, 268, 227}}, Row{"Panel1", {13, 8, 518, 267}},
+          Row{"Panel2", {10, 286, 799, 89}}, Row{"IdN", {39, 17, 167, 26}}, Row{"BtOk", {221, 9, 30, 20}},
+          Row{"RDF", {13, 20, 232, 19}}, Row{"TBases", {6, 98, 254, 118}}, Row{"LstBases", {38, 192, 36, 21}},
+          Row{"IdLst", {40, 37, 450, 149}}, Row{"LstNoms", {10, 42, 33, 127}}, Row{"IdMCD", {46, 201, 450, 19}},
+          Row{"IdMCM", {46, 227, 450, 22}}, Row{"EdOp", {12, 26, 220, 22}}, Row{"ResOp", {274, 24, 205, 22}},
+          Row{"BtOr", {236, 53, 20, 20}}, Row{"BtBrrOp", {420, 53, 60, 18}}}) {
         auto* w = prin->findChild<QWidget*>(r.name);
         ASSERT_NE(w, nullptr) << r.name;
         EXPECT_EQ(w->geometry(), r.geometry) << r.name;
@@ -96,9 +95,14 @@ TEST_F(Layout, StartUpOrderSetsSpanishBeforeTheEditorAndFillsAbout) {
 
 TEST_F(Layout, EveryControlHasAnAccessibleName) {
     Start();
-    for (const auto& [widget, name] : std::vector<std::pair<QWidget*, const char*>>{
-             {f->IdN, "N"}, {f->RDF, "factorizaci\u00F3n"}, {f->IdLst, "Serie"}, {f->IdMCD, "mcd"},
-             {f->IdMCM, "MCM"}, {f->EdOp, "Operaci\u00F3n"}, {f->ResOp, "Resultado"}, {f->Btsum, "m\u00E1s"}})
+    for (const auto& [widget, name] : std::vector<std::pair<QWidget*, const char*>>{{f->IdN, "N"},
+                                                                                    {f->RDF, "factorizaci\u00F3n"},
+                                                                                    {f->IdLst, "Serie"},
+                                                                                    {f->IdMCD, "mcd"},
+                                                                                    {f->IdMCM, "MCM"},
+                                                                                    {f->EdOp, "Operaci\u00F3n"},
+                                                                                    {f->ResOp, "Resultado"},
+                                                                                    {f->Btsum, "m\u00E1s"}})
         EXPECT_EQ(widget->accessibleName(), QString::fromUtf8(name)) << name;
     // No focusable control of the main window or the editor is left without a name.
     for (QWidget* root : {static_cast<QWidget*>(prin), static_cast<QWidget*>(app->FedTools)}) {

@@ -32,9 +32,10 @@ TEST_F(NumberPanel, FactorialTexts) {
         const char* factorial;
         const char* factors;
     };
-    for (const Case& c : {Case{0, "1", ""}, Case{7, "5040", " \u00B7 7"}, Case{17, "355687428096000", " \u00B7 17"},
-                          Case{18, "6.402373705728E15", "2 \u00B7 3^(2)"}, Case{171, "No calculable (N > 170)", "3^(2) \u00B7 19"},
-                          Case{65536, "No calculable (N > 170)", "2^(16)"}}) {
+    for (const Case& c :
+         {Case{0, "1", ""}, Case{7, "5040", " \u00B7 7"}, Case{17, "355687428096000", " \u00B7 17"},
+          Case{18, "6.402373705728E15", "2 \u00B7 3^(2)"}, Case{171, "No calculable (N > 170)", "3^(2) \u00B7 19"},
+          Case{65536, "No calculable (N > 170)", "2^(16)"}}) {
         prin->PosaN(c.n);
         EXPECT_EQ(Text(f->IdN), std::to_string(c.n));
         EXPECT_EQ(Text(f->RFctl), c.factorial) << c.n;

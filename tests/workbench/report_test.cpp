@@ -21,10 +21,11 @@ const std::string kClosing = std::string(80, '=') + "\r\n";
 std::string Example(const std::string& fourth12 = "", const std::string& fourth18 = "") {
     return "\r\n N\xFAmeros : 12,18\r\n" + kShortRule +
            " N = 12\r\n Factorizaci\xF3n: 2^(2) \xB7 3\r\n N! = 479001600\r\n"
-           " En base B:  [B =16]-> N= C [B = 2]-> N= 1100 [B = 8]-> N= 14" + fourth12 + "\r\n" + kLongRule +
+           " En base B:  [B =16]-> N= C [B = 2]-> N= 1100 [B = 8]-> N= 14" +
+           fourth12 + "\r\n" + kLongRule +
            " N = 18\r\n Factorizaci\xF3n: 2 \xB7 3^(2)\r\n N! = 6.402373705728E15\r\n"
-           " En base B:  [B =16]-> N= 12 [B = 2]-> N= 10010 [B = 8]-> N= 22" + fourth18 + "\r\n" + kLongRule +
-           "\r\n mcd(12,18) = 6\r\n MCM(12,18) = 36\r\n" + kClosing;
+           " En base B:  [B =16]-> N= 12 [B = 2]-> N= 10010 [B = 8]-> N= 22" +
+           fourth18 + "\r\n" + kLongRule + "\r\n mcd(12,18) = 6\r\n MCM(12,18) = 36\r\n" + kClosing;
 }
 
 class Report : public GuiTest {
@@ -76,7 +77,9 @@ TEST_F(Report, EmptySeriesAndOneNumber) {
 
 TEST_F(Report, AppendsFromACtrlZAndCancelWritesNothing) {
     const std::string file = dir.File("z.txt");
-    WriteBytes(file, "before\x1A" "tail");
+    WriteBytes(file,
+               "before\x1A"
+               "tail");
     Save(file);
     EXPECT_EQ(ReadBytes(file), "before\r\n N\xFAmeros : \r\n" + kShortRule + kClosing);
     save_answers.push_back(std::nullopt);

@@ -30,11 +30,11 @@ TEST(SerieGcdLcm, FoldsInOrderAndNamesTheRefusedPlace) {
         {{}, 0, 0, {}},
         {{12}, 12, 12, {}},
         {{4, 6}, 2, 12, {}},
-        {{0, 5}, 5, 0, {}},                  // 0 as the first number: lcm 0 from there on
+        {{0, 5}, 5, 0, {}},  // 0 as the first number: lcm 0 from there on
         {{5, 0}, 5, 0, {}},
         {{0}, 0, 0, {}},
-        {{65537, 65539}, 65537, 65537, 2},   // refused: the gcd and lcm are those before
-        {{0, 65537, 65539}, 1, 0, {}},       // after a 0 nothing is refused
+        {{65537, 65539}, 65537, 65537, 2},  // refused: the gcd and lcm are those before
+        {{0, 65537, 65539}, 1, 0, {}},      // after a 0 nothing is refused
         {{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}, 1, 2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23, 10},
         {{2147483647, 1}, 1, 2147483647, {}},
     };
@@ -84,9 +84,9 @@ TEST(Serie, RemoveMovesTheRestUpAndRecomputes) {
     const Row rows[] = {
         {{10, 20, 30}, 1, true, {20, 30}, 10, 60},
         {{10, 20, 30}, 3, true, {10, 20}, 10, 20},
-        {{7}, 1, true, {}, 7, 7},                           // empty: gcd and lcm keep their values
+        {{7}, 1, true, {}, 7, 7},                                // empty: gcd and lcm keep their values
         {{0, 65537, 65539}, 1, false, {0, 65537, 65539}, 1, 0},  // the lcm of what is left is too large
-        {{10, 20}, 3, false, {10, 20}, 10, 20},             // no such place
+        {{10, 20}, 3, false, {10, 20}, 10, 20},                  // no such place
     };
     for (const Row& r : rows) {
         Serie s = Of(r.before);

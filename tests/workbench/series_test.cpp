@@ -85,8 +85,8 @@ TEST_F(Series, TwentyNumbersThenTheTwentyFirstIsRefused) {
 TEST_F(Series, RefusalsOfTheNField) {
     for (const char* bad : {"abc", "2147483648", "12 "}) {
         Add(bad);
-        EXPECT_EQ(sink.TakeOne(), (Notice{"information", "Information",
-                                          std::string("'") + bad + "' is not a valid integer value"}));
+        EXPECT_EQ(sink.TakeOne(),
+                  (Notice{"information", "Information", std::string("'") + bad + "' is not a valid integer value"}));
         EXPECT_EQ(Text(f->IdN), bad);
     }
     Add("$FFFFFFFF");

@@ -7,9 +7,9 @@
 #include <QMenu>
 
 #include <cstdlib>
+#include <map>
 #include <numeric>
 #include <random>
-#include <map>
 #include <set>
 
 #include "numbers/notation.h"
@@ -53,7 +53,8 @@ protected:
         f->TBases->setFocus();
         f->TBases->setCurrentCell(row, 1);
         QTest::keyClick(f->TBases, Qt::Key_F2);
-        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget()); editor != nullptr && editor != f->IdN) {
+        if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            editor != nullptr && editor != f->IdN) {
             editor->selectAll();
             QTest::keyClicks(editor, text);
             QTest::keyClick(editor, Qt::Key_Return);
@@ -64,14 +65,18 @@ protected:
     void BuildExpression() {
         f->EdOp->setFocus();
         const int steps = 1 + Pick(8);
-        QPushButton* buttons[] = {f->Btsum, f->BtRest, f->BtMult, f->BtDiv, f->BtPot, f->BtFct, f->BtPar1, f->BtPar2, f->BtAnd, f->BtOr};
+        QPushButton* buttons[] = {f->Btsum, f->BtRest, f->BtMult, f->BtDiv, f->BtPot,
+                                  f->BtFct, f->BtPar1, f->BtPar2, f->BtAnd, f->BtOr};
         for (int i = 0; i < steps; ++i) {
             const int kind = Pick(4);
-            if (kind == 0) QTest::mouseClick(buttons[Pick(10)], Qt::LeftButton);
+            if (kind == 0)
+                QTest::mouseClick(buttons[Pick(10)], Qt::LeftButton);
             else if (kind == 1 && f->CBLletres->count() > 0)
                 emit f->CBLletres->textActivated(f->CBLletres->itemText(Pick(f->CBLletres->count())));
-            else if (kind == 2) QTest::keyClicks(f->EdOp, QString::number(Pick(30)));
-            else QTest::keyClicks(f->EdOp, QString(QChar("abcdefgt.E -"[Pick(12)])));
+            else if (kind == 2)
+                QTest::keyClicks(f->EdOp, QString::number(Pick(30)));
+            else
+                QTest::keyClicks(f->EdOp, QString(QChar("abcdefgt.E -"[Pick(12)])));
         }
         switch (Pick(3)) {
         case 0: Enter(f->EdOp); break;
@@ -82,40 +87,54 @@ protected:
 
     void Act() {
         switch (Pick(16)) {
-        case 0: case 1: case 2: case 3:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
             Type(f->IdN, NumberText());
-            if (Chance(80)) Enter(f->IdN);
-            else QTest::mouseClick(f->BtOk, Qt::LeftButton);
+            if (Chance(80))
+                Enter(f->IdN);
+            else
+                QTest::mouseClick(f->BtOk, Qt::LeftButton);
             break;
         case 4: QTest::mouseClick(f->BtBrr, Qt::LeftButton); break;
         case 5: QTest::keyClick(AnyList(), Qt::Key_Delete); break;
-        case 6: case 7: {
+        case 6:
+        case 7: {
             QListWidget* list = AnyList();
             if (list->count() > 0) ClickLine(list, Pick(list->count()));
             break;
         }
-        case 8: if (f->IdLst->count() > 0) DoubleClickLine(f->IdLst, Pick(f->IdLst->count())); break;
+        case 8:
+            if (f->IdLst->count() > 0) DoubleClickLine(f->IdLst, Pick(f->IdLst->count()));
+            break;
         case 9:
             sink.answers = {Chance(50) ? util::kAnswerYes : util::kAnswerNo};
             QTest::mouseClick(f->BtRst, Qt::LeftButton);
             sink.answers.clear();
             break;
         case 10:
-            if (Chance(60)) f->LstBases->setCurrentIndex(Pick(f->LstBases->count()));
-            else Type(f->LstBasesEdit, QStringList({"3", "12", "1", "17", "x", "", "16", "2"})[Pick(8)]);
+            if (Chance(60))
+                f->LstBases->setCurrentIndex(Pick(f->LstBases->count()));
+            else
+                Type(f->LstBasesEdit, QStringList({"3", "12", "1", "17", "x", "", "16", "2"})[Pick(8)]);
             if (Chance(30)) QTest::mouseDClick(f->LstBasesEdit, Qt::LeftButton, {}, f->LstBasesEdit->rect().center());
             break;
         case 11: {
             const int row = 1 + Pick(4);
             const std::uint8_t base = prin->DisplayBases()[static_cast<std::size_t>(row - 1)];
-            EditCell(row, Chance(70) && base >= 2 ? QString::fromStdString(numbers::ToBase(Pick(100000), base))
-                                                  : QStringList({"ff", "0", "", "7FFFFFFF", "80000000", "102", "Z"})[Pick(7)]);
+            EditCell(row, Chance(70) && base >= 2
+                              ? QString::fromStdString(numbers::ToBase(Pick(100000), base))
+                              : QStringList({"ff", "0", "", "7FFFFFFF", "80000000", "102", "Z"})[Pick(7)]);
             break;
         }
-        case 12: case 13: BuildExpression(); break;
+        case 12:
+        case 13: BuildExpression(); break;
         case 14:
-            if (Chance(50)) QTest::mouseClick(f->BtBrrOp, Qt::LeftButton);
-            else QTest::mouseClick(Chance(50) ? f->BtNou : f->BtMes, Qt::LeftButton);
+            if (Chance(50))
+                QTest::mouseClick(f->BtBrrOp, Qt::LeftButton);
+            else
+                QTest::mouseClick(Chance(50) ? f->BtNou : f->BtMes, Qt::LeftButton);
             break;
         default:
             if (Chance(15)) {
@@ -133,11 +152,13 @@ protected:
     void CheckNotices(std::uint64_t action) {
         for (const auto& n : sink.Take()) {
             const bool conversion = n.text.find("is not a valid integer value") != std::string::npos;
-            ++notice_counts[n.kind != "error" ? n.caption : conversion ? "error: not a valid integer value" : "error: " + n.text];
+            ++notice_counts[n.kind != "error" ? n.caption
+                            : conversion      ? "error: not a valid integer value"
+                                              : "error: " + n.text];
             if (n.kind != "error") continue;
             const std::string& m = n.text;
-            const bool known = m.find("is not a valid integer value") != std::string::npos ||
-                               m == util::kOverflow || m == util::kDivisionByZero || m == util::kInvalidOperation;
+            const bool known = m.find("is not a valid integer value") != std::string::npos || m == util::kOverflow ||
+                               m == util::kDivisionByZero || m == util::kInvalidOperation;
             ASSERT_TRUE(known) << "action " << action << ": unexpected error " << m;
         }
     }
