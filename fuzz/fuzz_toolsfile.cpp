@@ -13,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!WriteScratchFile(file, data, size)) return 0;
     tools::ToolList list, again;
     if (!tools::LoadTools(list, file)) __builtin_trap();
-    if (!tools::SaveTools(list, file)) __builtin_trap();
+    try {
+        tools::SaveTools(list, file);
+    } catch (...) {
+        __builtin_trap();
+    }
     if (!tools::LoadTools(again, file)) __builtin_trap();
     // A field that ends in a CR cannot come back; fields never hold one.
     if (!(again == list)) __builtin_trap();

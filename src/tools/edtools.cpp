@@ -133,7 +133,9 @@ void TFedTools::BtFtxClick() {
 }
 
 void TFedTools::BtOKClick() {
-    tools::SaveTools(list_);  // a failed save leaves the old file; the menu shows what it holds
+    // A failed save throws: the guard shows the reason and the editor stays open with the list
+    // as the user left it, to try again or leave with Esc.
+    tools::SaveTools(list_);
     menu_.RebuildToolsMenu();
     hide();
 }

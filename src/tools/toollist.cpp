@@ -10,6 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "util/codec.h"
 
 #include "util/errors.h"
 #include "util/paths.h"
@@ -25,18 +28,27 @@ bool ReadTool(TTool& tool, util::TextFile& file) {
     return file.IOResult() == 0;
 }
 
-bool WriteTool(const TTool& tool, util::TextFile& file) {
-    for (const std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params}) file.WriteLine(*field);
-    return file.IOResult() == 0;
+// The file's bytes: four lines a tool, each field then CR LF, in Windows-1252.
+std::string FileBytes(const ToolList& list) {
+    std::string text;
+    for (std::size_t p = 1; p <= list.Count(); ++p) {
+        const TTool& tool = list[p];
+        for (const std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params}) {
+            text += *field;
+            text += "\r\n";
+        }
+    }
+    return util::Utf8ToCp1252(text);
 }
 
-// A new, empty file beside `target` whose name no other file has.
-std::string MakeTemporaryBeside(const std::string& target) {
+// Writes the new content to a temporary file beside the target, puts it on disk and renames it
+// over the target: the target has the old content or the new, never a mixture.
+int ReplaceFile(const std::string& target, const std::string& bytes) {
     std::string dir, name;
     util::SplitPath(target, dir, name);
-    std::string pattern = dir + "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {};
+    std::string temp = dir + "." + name + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return errno;
     // mkstemp makes the file private: give it the old file's mode, or the usual one.
     struct stat old {};
     mode_t mode = 0;
@@ -47,9 +59,51 @@ std::string MakeTemporaryBeside(const std::string& target) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
-    ::close(fd);
-    return pattern;
+    int error = util::WriteAll(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (error == 0 && ::fchmod(fd, mode) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    if (error != 0) ::unlink(temp.c_str());
+    return error;
+}
+
+// A file with other names (hard links) is written where it is, so that every name shows the
+// new content. Space for the new content is taken first; when a write fails all the same, the
+// old content is written back.
+int OverwriteFile(const std::string& target, const std::string& bytes) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return errno;
+    std::string old;
+    int error = 0;
+    for (char buf[65536];;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0)
+            old.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0)
+            break;
+        else if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    if (error == 0 && bytes.size() > old.size()) {
+        error = ::posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+        if (error == EOPNOTSUPP || error == ENOSYS) error = 0;  // no reservation on this file system
+        if (error != 0 && ::ftruncate(fd, static_cast<off_t>(old.size())) != 0) error = errno;
+    }
+    const auto put = [fd](const std::string& content) {
+        if (::lseek(fd, 0, SEEK_SET) < 0) return errno;
+        if (const int e = util::WriteAll(fd, content); e != 0) return e;
+        if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0) return errno;
+        return ::fsync(fd) != 0 ? errno : 0;
+    };
+    if (error == 0) {
+        error = put(bytes);
+        if (error != 0) put(old);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
 }
 
 }  // namespace
@@ -80,30 +134,17 @@ bool LoadTools(ToolList& list, const std::string& file_name) {
     return true;
 }
 
-bool SaveTools(const ToolList& list, const std::string& file_name) {
-    const std::string temp = MakeTemporaryBeside(file_name);
-    if (temp.empty()) return false;
-    util::TextFile file;
-    if (!util::CreateTextFile(file, temp)) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    for (std::size_t p = 1; p <= list.Count(); ++p) {
-        if (!WriteTool(list[p], file)) {
-            file.Close();
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    int error = file.Sync();
-    const int close_error = file.Close();
-    if (error == 0) error = close_error;
-    if (error == 0 && std::rename(temp.c_str(), file_name.c_str()) != 0) error = errno;
-    if (error != 0) {
-        std::remove(temp.c_str());
-        util::CheckIO(error);
-    }
-    return true;
+void SaveTools(const ToolList& list, const std::string& file_name) {
+    std::string target;
+    util::CheckIO(util::ResolveLinks(file_name, target));
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) util::CheckIO(EISDIR);
+    if (exists && !S_ISREG(st.st_mode)) throw util::InOutError("Not a regular file");
+    // A read-only list stays as it is, although its folder would let it be replaced.
+    if (exists && ::access(target.c_str(), W_OK) != 0) util::CheckIO(errno);
+    const std::string bytes = FileBytes(list);
+    util::CheckIO(exists && st.st_nlink > 1 ? OverwriteFile(target, bytes) : ReplaceFile(target, bytes));
 }
 
 }  // namespace tools

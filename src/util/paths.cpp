@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 
 namespace util {
@@ -19,6 +20,26 @@ void SplitPath(const std::string& path, std::string& dir, std::string& name) {
         dir = path.substr(0, slash + 1);
         name = path.substr(slash + 1);
     }
+}
+
+int ResolveLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops <= 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+        std::string link(4096, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return errno;
+        link.resize(static_cast<std::size_t>(n));
+        if (link.empty()) return ENOENT;
+        if (link.front() != '/') {
+            std::string dir, name;
+            SplitPath(target, dir, name);
+            link = dir + link;
+        }
+        target = link;
+    }
+    return ELOOP;
 }
 
 std::string FileYear(const std::string& file) {

@@ -11,6 +11,12 @@ namespace util {
 // directory is empty and the name is the whole path.
 void SplitPath(const std::string& path, std::string& dir, std::string& name);
 
+// The file that a path names once its symbolic links are followed: the path itself when it is
+// no link, the link's target otherwise (also when that target does not exist yet; a relative
+// target counts from the link's directory). 0, or ELOOP after 40 links, or the error of
+// reading a link.
+int ResolveLinks(const std::string& path, std::string& target);
+
 // The year of the file's last change in local time; empty for a missing file.
 std::string FileYear(const std::string& file);
 

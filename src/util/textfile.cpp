@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -50,25 +51,37 @@ int TextFile::Reset() {
     data_.clear();
     pos_ = 0;
     open_error_ = 0;
-    fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO answers at once; only a regular file is read, and only as
+    // far as its size when opened, so that a device or a growing file cannot keep the read going.
+    fd_ = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) {
         open_error_ = errno;
         return open_error_;
     }
-    char buf[kBufferSize];
-    for (;;) {
-        const ssize_t n = ::read(fd_, buf, sizeof buf);
-        if (n > 0) {
-            data_.append(buf, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0)
+        open_error_ = errno;
+    else if (!S_ISREG(st.st_mode))
+        open_error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (open_error_ == 0) data_.resize(size);
+    std::size_t got = 0;
+    while (open_error_ == 0 && got < size) {
+        const ssize_t n = ::read(fd_, data_.data() + got, size - got);
+        if (n > 0)
+            got += static_cast<std::size_t>(n);
+        else if (n == 0)
+            break;  // shorter than it was: read what there is
+        else if (errno != EINTR)
             open_error_ = errno;
-            ::close(fd_);
-            fd_ = -1;
-            return open_error_;
-        }
     }
+    if (open_error_ != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        data_.clear();
+        return open_error_;
+    }
+    data_.resize(got);
     return 0;
 }
 
@@ -149,21 +162,7 @@ void TextFile::WriteLine(const std::string& text) { Write(text + "\r\n"); }
 
 int TextFile::Flush() {
     if (fd_ < 0 || reading_) return 0;
-    std::size_t done = 0;
-    int error = 0;
-    while (done < out_.size()) {
-        const long n = SystemWrite(fd_, out_.data() + done, out_.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            break;
-        }
-        if (n == 0) {
-            error = EIO;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    const int error = WriteAll(fd_, out_);
     // Bytes that could not be written are dropped, like a failed write on a full disk.
     out_.clear();
     return error;
@@ -190,6 +189,20 @@ int TextFile::IOResult() {
     const int code = pending_;
     pending_ = 0;
     return code;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long n = SystemWrite(fd, bytes.data() + done, std::min(bytes.size() - done, kBufferSize));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
 }
 
 std::string IOMessage(int code) { return std::strerror(code); }

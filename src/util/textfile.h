@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace util {
 
@@ -25,7 +26,9 @@ public:
     void Assign(const std::string& name);
     const std::string& Name() const { return name_; }
 
-    int Reset();    // open for reading from the first line; 0 or the error code
+    // Opens for reading from the first line; 0 or the error code. Only a regular file is read
+    // (a FIFO or a device gives EINVAL without waiting), and no further than its size.
+    int Reset();
     int Rewrite();  // create or empty, then open for writing
     int Append();   // open for writing after the end of the text
 
@@ -58,6 +61,10 @@ private:
     int pending_ = 0;
     int open_error_ = 0;
 };
+
+// Writes every byte, in pieces of at most 4096, through the system's write(2) or the test
+// hook; 0 or the error code of the first failed write.
+int WriteAll(int fd, std::string_view bytes);
 
 // Throws InOutError with the system's message for a non-zero error code.
 void CheckIO(int code);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fault injection for text files: while alive, every write succeeds except the n-th and all
-// after it, which fail with ENOSPC as on a full disk. With n = 0 nothing fails; `calls` counts.
+// Fault injection for text files: while alive, the n-th write fails with ENOSPC as on a full
+// disk, and with kFromThenOn every write after it fails too. With n = 0 nothing fails; `calls`
+// counts the writes.
 #pragma once
 
 #include <unistd.h>
@@ -14,10 +15,13 @@ namespace testing_support {
 
 class FailingWrites {
 public:
-    explicit FailingWrites(int fail_from) : fail_from_(fail_from) {
+    enum Mode { kFromThenOn, kOnlyThatOne };
+
+    explicit FailingWrites(int fail_at, Mode mode = kFromThenOn) : fail_at_(fail_at), mode_(mode) {
         util::TextFile::SetWriteFunction([this](int fd, const void* data, std::size_t size) -> long {
             ++calls;
-            if (fail_from_ > 0 && calls >= fail_from_) {
+            const bool fail = fail_at_ > 0 && (mode_ == kFromThenOn ? calls >= fail_at_ : calls == fail_at_);
+            if (fail) {
                 errno = ENOSPC;
                 return -1;
             }
@@ -31,7 +35,8 @@ public:
     int calls = 0;
 
 private:
-    int fail_from_;
+    int fail_at_;
+    Mode mode_;
 };
 
 }  // namespace testing_support

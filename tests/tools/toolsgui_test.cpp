@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "support/failing_writes.h"
 #include "support/gui_fixture.h"
 #include "tools/toolsmenu.h"
 
@@ -120,6 +121,28 @@ TEST_F(ToolsGui, EscDropsUnsavedChangesAndTheMenuRunsWhatItShows) {
     OpenEditor();
     EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
     EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), "Uno\r\none\r\n\r\n\r\nDos\r\ntwo\r\n\r\n\r\n");
+}
+
+TEST_F(ToolsGui, AFailedSaveShowsTheReasonAndKeepsTheEditorAsTheUserLeftIt) {
+    const std::string old = "Uno\r\none\r\n\r\n\r\n";
+    WriteBytes(dir.File("Tools.rel"), old);
+    Start();
+    OpenEditor();
+    Type(Editor()->Form().EdTit, "Dos");
+    Type(Editor()->Form().EdFtx, "two.sh");
+    Click(Editor()->Form().BtPas);
+    {
+        testing_support::FailingWrites disk_full(1);
+        Click(Editor()->Form().BtOK);
+    }
+    EXPECT_EQ(sink.TakeOne(), (testing_support::Notice{"error", "", "No space left on device"}));
+    EXPECT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(EditorLines(), QStringList({"Uno", "Dos"}));
+    EXPECT_EQ(Entries().mid(2), QStringList({"Uno"})) << "the menu shows what the file holds";
+    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), old);
+    Click(Editor()->Form().BtOK);  // the user tries again once there is room
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(Entries().mid(2), QStringList({"Uno", "Dos"}));
 }
 
 }  // namespace
