@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "tools/edtools.h"
@@ -29,8 +30,7 @@ public:
     explicit ToolsFolder(std::int64_t n) : dir_(fs::temp_directory_path() / ("enteros-bench-" + std::to_string(n))) {
         fs::create_directories(dir_);
         std::ofstream out(dir_ / "Tools.rel", std::ios::binary | std::ios::trunc);
-        for (std::int64_t i = 1; i <= n; ++i)
-            out << "Tool " << i << "\r\n/usr/bin/tool" << i << "\r\n/tmp/\r\n-v\r\n";
+        for (std::int64_t i = 1; i <= n; ++i) out << "Tool " << i << "\r\n/usr/bin/tool" << i << "\r\n/tmp/\r\n-v\r\n";
         previous_ = fs::current_path();
         fs::current_path(dir_);
     }
@@ -52,25 +52,46 @@ void BM_LoadTools(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTools)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// From creating the windows to the main window shown and its events handled.
+void WaitForToolsMenu(workbench::Application& app) {
+    while (app.FPrin->ToolsMenu().Loading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// From creating the windows to the main window shown and its events handled: the window is
+// usable from then on.
 void BM_StartUp(benchmark::State& state) {
     const ToolsFolder folder(state.range(0));
     for (auto _ : state) {
-        workbench::Application app;
-        app.FPrin->show();
+        auto app = std::make_unique<workbench::Application>();
+        app->FPrin->show();
         QApplication::processEvents();
         state.PauseTiming();
-        app.FPrin->hide();
+        WaitForToolsMenu(*app);
+        app.reset();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// From creating the windows to the Tools menu filled from the file.
+void BM_StartUpToToolsMenu(benchmark::State& state) {
+    const ToolsFolder folder(state.range(0));
+    for (auto _ : state) {
+        auto app = std::make_unique<workbench::Application>();
+        app->FPrin->show();
+        WaitForToolsMenu(*app);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToToolsMenu)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The Tools menu popped up and laid out.
 void BM_OpenToolsMenu(benchmark::State& state) {
     const ToolsFolder folder(state.range(0));
     workbench::Application app;
     app.FPrin->show();
+    WaitForToolsMenu(app);
     QMenu* menu = app.FPrin->ToolsMenu().Menu();
     for (auto _ : state) {
         menu->popup(app.FPrin->geometry().topLeft());
@@ -87,6 +108,7 @@ void BM_OpenToolsEditor(benchmark::State& state) {
     const ToolsFolder folder(state.range(0));
     workbench::Application app;
     app.FPrin->show();
+    WaitForToolsMenu(app);
     for (auto _ : state) {
         app.FedTools->ShowToolsEditor();
         QApplication::processEvents();

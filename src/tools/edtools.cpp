@@ -65,7 +65,7 @@ void TFedTools::ShowToolsEditor() {
     show();
     raise();
     activateWindow();
-    tools::LoadTools(list_);
+    menu_.ReloadList();
     LlistaTools();  // also when the file is missing: the list box shows the (empty) list
 }
 
@@ -146,7 +146,7 @@ void TFedTools::Leave() {
     hide();
     // Changes not saved are dropped, so the list agrees with the menu again.
     gui::RunGuarded([this] {
-        tools::LoadTools(list_);
+        menu_.ReloadList();
         LlistaTools();
     });
 }

@@ -4,6 +4,9 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
+
+#include <algorithm>
 
 #include "about/texts.h"
 #include "gui/guard.h"
@@ -22,32 +25,95 @@ ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler)
     menu_->addSeparator();
 }
 
+ToolsMenu::~ToolsMenu() {
+    if (loader_) loader_->wait();
+}
+
 void ToolsMenu::RebuildToolsMenu() {
+    ReloadList();  // a missing file leaves the list empty
+    Fill();
+}
+
+void ToolsMenu::RebuildToolsMenuInBackground() {
+    if (loader_) loader_->wait();
+    auto loaded = std::make_shared<ToolList>();
+    loader_.reset(QThread::create([loaded] { LoadTools(*loaded); }));
+    const std::uint64_t generation = ++generation_;
+    loading_ = true;
+    QObject::connect(loader_.get(), &QThread::finished, &receiver_, [this, loaded, generation] {
+        if (generation != generation_) return;  // the list was read again since
+        loading_ = false;
+        list_ = std::move(*loaded);
+        gui::RunGuarded([this] { Fill(); });
+    });
+    loader_->start();
+}
+
+bool ToolsMenu::ReloadList() {
+    ++generation_;
+    loading_ = false;
+    return LoadTools(list_);
+}
+
+void ToolsMenu::Fill() {
     const QList<QAction*> entries = menu_->actions();
     for (qsizetype i = entries.size() - 1; i >= 2; --i) {
         menu_->removeAction(entries[i]);
-        delete entries[i];
+        if (QMenu* sub = entries[i]->menu())
+            sub->deleteLater();  // deletes its action too
+        else
+            delete entries[i];
     }
-    LoadTools(list_);  // a missing file leaves the list empty
-    for (std::size_t p = 1; p <= list_.Count(); ++p) {
-        const TTool& tool = list_[p];
-        QAction* entry = nullptr;
-        if (tool.Title == "-") {
-            entry = menu_->addSeparator();
-        } else {
-            // "&" would mark a shortcut letter; a title shows as it is written.
-            entry = menu_->addAction(ToQString(tool.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
-            const int position = static_cast<int>(p) + 1;
-            gui::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
-        }
-        entry->setData(ToQString(tool.File));
+    shown_.clear();
+    shown_.reserve(list_.Count());
+    for (std::size_t p = 1; p <= list_.Count(); ++p) shown_.push_back({list_[p].Title, list_[p].File});
+    const std::size_t count = shown_.size();
+    AddEntries(menu_, 1, std::min(count, kPage));
+    if (count > kPage) {
+        AddRangeMenu(menu_, kPage + 1, count,
+                     QStringLiteral("Más utilidades (%1 a %2)").arg(kPage + 1).arg(static_cast<qulonglong>(count)));
     }
 }
 
+void ToolsMenu::AddEntries(QMenu* menu, std::size_t first, std::size_t last) {
+    for (std::size_t p = first; p <= last; ++p) {
+        const Entry& tool = shown_[p - 1];
+        if (tool.title == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        // "&" would mark a shortcut letter; a title shows as it is written.
+        QAction* entry = menu->addAction(ToQString(tool.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        const int position = static_cast<int>(p) + 1;
+        gui::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
+    }
+}
+
+// A submenu for tools first..last: their entries when they fit one menu, otherwise submenus of
+// 64, 64², ... tools, so that no menu holds more than 64 entries. Filled when first opened.
+void ToolsMenu::AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last, const QString& caption) {
+    QMenu* sub = parent->addMenu(caption);
+    gui::Bind(sub, &QMenu::aboutToShow, sub, [this, sub, first, last] {
+        if (!sub->isEmpty()) return;
+        const std::size_t n = last - first + 1;
+        if (n <= kPage) {
+            AddEntries(sub, first, last);
+            return;
+        }
+        std::size_t chunk = kPage;
+        while ((n + chunk - 1) / chunk > kPage) chunk *= kPage;
+        for (std::size_t a = first; a <= last; a += chunk) {
+            const std::size_t b = std::min(last, a + chunk - 1);
+            AddRangeMenu(
+                sub, a, b,
+                QStringLiteral("Utilidades %1 a %2").arg(static_cast<qulonglong>(a)).arg(static_cast<qulonglong>(b)));
+        }
+    });
+}
+
 std::string ToolsMenu::FileAt(int position) const {
-    const QList<QAction*> entries = menu_->actions();
-    if (position < 2 || position >= entries.size()) return {};
-    return entries[position]->data().toString().toStdString();
+    if (position < 2 || static_cast<std::size_t>(position - 1) > shown_.size()) return {};
+    return shown_[static_cast<std::size_t>(position) - 2].file;
 }
 
 }  // namespace tools

@@ -114,7 +114,8 @@ void TFprin::FormCreate() {
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     about::Language = about::kSpanish;
     tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
-    gui::RunGuarded([this] { tools_menu_->RebuildToolsMenu(); });
+    // Read on a worker thread: a long tool list never holds up the window.
+    tools_menu_->RebuildToolsMenuInBackground();
 }
 
 void TFprin::showEvent(QShowEvent* event) {

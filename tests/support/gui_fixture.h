@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 
 #include <deque>
@@ -20,11 +21,32 @@
 #include "support/recording_sink.h"
 #include "support/temp_dir.h"
 #include "tools/edtools.h"
+#include "tools/toolsmenu.h"
 #include "util/documents.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
 namespace testing_support {
+
+// The entries of the Tools menu's tools in order, through its submenus (each opened as the
+// user would), with the submenus' sizes checked on the way.
+inline void CollectToolEntries(QMenu* menu, int from, std::vector<QAction*>& out) {
+    const QList<QAction*> actions = menu->actions();
+    EXPECT_LE(actions.size() - from, static_cast<qsizetype>(tools::ToolsMenu::kPage + 1)) << "a menu too long";
+    for (qsizetype i = from; i < actions.size(); ++i) {
+        if (QMenu* sub = actions[i]->menu()) {
+            emit sub->aboutToShow();
+            CollectToolEntries(sub, 0, out);
+        } else {
+            out.push_back(actions[i]);
+        }
+    }
+}
+inline std::vector<QAction*> ToolEntries(QMenu* tools_menu) {
+    std::vector<QAction*> out;
+    CollectToolEntries(tools_menu, 2, out);
+    return out;
+}
 
 class GuiTest : public testing::Test {
 protected:
@@ -48,6 +70,9 @@ protected:
         f = &prin->Form();
         prin->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(prin));
+        // The Tools menu is filled once "Tools.rel" has been read on its worker thread.
+        for (int i = 0; i < 1000 && prin->ToolsMenu().Loading(); ++i) QTest::qWait(5);
+        ASSERT_FALSE(prin->ToolsMenu().Loading());
     }
 
     void Type(QLineEdit* field, const QString& text) {

@@ -38,10 +38,10 @@ protected:
     void CheckMenuMatchesFile() {
         tools::ToolList file_list;
         tools::LoadTools(file_list);
-        const QList<QAction*> entries = prin->ToolsMenu().Menu()->actions();
-        ASSERT_EQ(static_cast<std::size_t>(entries.size()), file_list.Count() + 2);
+        const std::vector<QAction*> entries = testing_support::ToolEntries(prin->ToolsMenu().Menu());
+        ASSERT_EQ(entries.size(), file_list.Count());
         for (std::size_t p = 1; p <= file_list.Count(); ++p) {
-            QAction* a = entries[static_cast<int>(p) + 1];
+            QAction* a = entries[p - 1];
             if (file_list[p].Title == "-") {
                 ASSERT_TRUE(a->isSeparator());
             } else {

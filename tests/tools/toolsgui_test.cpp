@@ -145,4 +145,26 @@ TEST_F(ToolsGui, AFailedSaveShowsTheReasonAndKeepsTheEditorAsTheUserLeftIt) {
     EXPECT_EQ(Entries().mid(2), QStringList({"Uno", "Dos"}));
 }
 
+TEST_F(ToolsGui, ALongListKeepsEveryToolInMenusOfAtMost64Entries) {
+    std::string bytes;
+    for (int i = 1; i <= 5000; ++i) {
+        const std::string n = std::to_string(i);
+        bytes.append("T").append(n).append("\r\nf").append(n).append("\r\n\r\n\r\n");
+    }
+    WriteBytes(dir.File("Tools.rel"), bytes);
+    Start();
+    const QList<QAction*> top = Menu()->actions();
+    ASSERT_EQ(top.size(), 2 + 64 + 1) << "64 tools, then the submenu of the rest";
+    EXPECT_EQ(top[65]->text(), "T64");
+    EXPECT_EQ(top[66]->text(), QString::fromUtf8("Más utilidades (65 a 5000)"));
+    const std::vector<QAction*> entries = testing_support::ToolEntries(Menu());
+    ASSERT_EQ(entries.size(), 5000u);
+    for (int p : {1, 64, 65, 128, 4097, 5000}) {
+        EXPECT_EQ(entries[static_cast<std::size_t>(p - 1)]->text(), "T" + QString::number(p));
+        entries[static_cast<std::size_t>(p - 1)]->trigger();
+        EXPECT_EQ(opened.back(), std::string("f").append(std::to_string(p)));
+    }
+    EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), bytes) << "nothing rewritten";
+}
+
 }  // namespace
