@@ -3,14 +3,19 @@
 #include "gui/platform.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 
 #include "gui/form.h"
@@ -38,15 +43,32 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
     return box.exec();
 }
 
+// One dialog of each kind is kept for the program's life and shown again: a dialog made
+// afresh for every report leaves more in Qt's accessibility cache each time (when a screen
+// reader's bus is there), without end. It goes with the window it was last shown over, and is
+// made again after that.
 std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(r.parent);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!r.filter.isEmpty()) dialog.setNameFilter(r.filter);
-    if (!r.default_suffix.isEmpty()) dialog.setDefaultSuffix(r.default_suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    static QPointer<QFileDialog> kept[2];
+    QPointer<QFileDialog>& dialog = kept[mode == QFileDialog::AcceptSave ? 0 : 1];
+    if (dialog.isNull()) {
+        dialog = new QFileDialog(r.parent);
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    } else if (dialog->parentWidget() != r.parent) {
+        dialog->setParent(r.parent, dialog->windowFlags());
+    }
+    dialog->setNameFilters(r.filter.isEmpty() ? QStringList() : r.filter.split(QStringLiteral(";;")));
+    dialog->setDefaultSuffix(r.default_suffix);
+    dialog->selectFile(QString());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (dialog.isNull()) return std::nullopt;
+    // A line edit connects its completer each time it takes the focus and lets go only when it
+    // sees the focus leave, which a hidden dialog's field may not: let go here.
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
+        if (QCompleter* completer = field->completer()) QObject::disconnect(completer, nullptr, field, nullptr);
+    if (!accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return dialog->selectedFiles().first().toStdString();
 }
 
 }  // namespace
@@ -107,6 +129,13 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QString::fromLatin1(kTahoma), {sans, dejavu});
     QFont::insertSubstitutions(QString::fromLatin1(kArialNarrow), {QStringLiteral("Liberation Sans Narrow"), sans});
     QFont::insertSubstitutions(QString::fromLatin1(kComicSans), {QStringLiteral("Comic Neue"), dejavu});
+}
+
+bool InstallSpanishTranslations() {
+    static QTranslator translator;
+    if (!translator.isEmpty()) return true;
+    if (!translator.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+    return QCoreApplication::installTranslator(&translator);
 }
 
 void InstallQtPlatform() {

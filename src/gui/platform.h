@@ -51,6 +51,10 @@ void LaunchDocument(const std::string& file);
 // Maps the window's Windows font families to metric-compatible free fonts.
 void InstallFontSubstitutions();
 
+// Loads Qt's own Spanish texts (standard buttons, file dialogs), whatever the system's language,
+// so that the whole program speaks Spanish. False when the translation is not installed.
+bool InstallSpanishTranslations();
+
 // Installs the message boxes, the Qt file dialogs and LaunchDocument.
 void InstallQtPlatform();
 

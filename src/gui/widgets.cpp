@@ -7,7 +7,14 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace gui {
+
+void SetFieldText(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
 
@@ -48,10 +55,15 @@ void EditField::InsertAtCaret(const QString& insert) {
     saved_cursor_ = caret;
 }
 
-TabStopDelegate::TabStopDelegate(int tab_width, int line_height, QObject* parent)
-    : QStyledItemDelegate(parent), tab_width_(tab_width), line_height_(line_height) {}
+ColumnsDelegate::ColumnsDelegate(std::vector<int> columns, int line_height, bool elide, QObject* parent)
+    : QStyledItemDelegate(parent), columns_(std::move(columns)), line_height_(line_height), elide_(elide) {}
 
-void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+int ColumnsDelegate::Column(std::size_t part, int after_previous) const {
+    if (part < columns_.size()) return columns_[part];
+    return after_previous;  // no column of its own: right after the part before
+}
+
+void ColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString text = opt.text;
@@ -60,23 +72,47 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    const QRect r = opt.rect.adjusted(2, 0, -2, 0);
+    const QRect r = opt.rect.adjusted(kMargin, 0, -kMargin, 0);
     painter->save();
     painter->setFont(opt.font);
     const bool selected = opt.state & QStyle::State_Selected;
     painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    int x = r.left();
     const QStringList parts = text.split(QLatin1Char('\t'));
-    for (int i = 0; i < parts.size(); ++i) {
-        if (i > 0 && tab_width_ > 0) x = r.left() + ((x - r.left()) / tab_width_ + 1) * tab_width_;
-        painter->drawText(QRect(x, r.top(), r.right() - x, r.height()), Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
-        x += opt.fontMetrics.horizontalAdvance(parts[i]);
+    int end = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const int x = r.left() + Column(static_cast<std::size_t>(i), end);
+        QString shown = parts[i];
+        if (elide_) shown = opt.fontMetrics.elidedText(shown, Qt::ElideRight, std::max(0, r.right() - x));
+        painter->drawText(QRect(x, r.top(), std::max(0, r.right() - x + 1), r.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter, shown);
+        end = x - r.left() + opt.fontMetrics.horizontalAdvance(shown);
     }
     painter->restore();
 }
 
-QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), line_height_};
+QSize ColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (elide_) return {1, line_height_};
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QStringList parts = opt.text.split(QLatin1Char('\t'));
+    int end = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        end = Column(static_cast<std::size_t>(i), end) + opt.fontMetrics.horizontalAdvance(parts[i]);
+    return {end + 2 * kMargin, line_height_};
+}
+
+QRect SlimComboStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                                     const QWidget* widget) const {
+    if (control == CC_ComboBox) {
+        constexpr int kArrow = 12;
+        const QRect r = option->rect;
+        if (sub == SC_ComboBoxArrow)
+            return visualRect(option->direction, r, QRect(r.right() - kArrow + 1, r.top(), kArrow, r.height()));
+        if (sub == SC_ComboBoxEditField)
+            return visualRect(option->direction, r,
+                              QRect(r.left() + 2, r.top() + 2, r.width() - kArrow - 3, r.height() - 4));
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
 }
 
 }  // namespace gui

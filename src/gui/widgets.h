@@ -4,9 +4,16 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
+#include <vector>
+
 namespace gui {
+
+// Puts a text the program made into a field so that its start shows: a field wider than its
+// text opens on its first character, not on its end.
+void SetFieldText(QLineEdit* field, const QString& text);
 
 // A single-line edit that reports double clicks (after its own word selection) and keeps its
 // caret and selection when it loses the focus, so that text can be inserted there later.
@@ -32,16 +39,30 @@ private:
     int saved_cursor_ = 0;
 };
 
-// List lines with tab stops every `tab_width` pixels and a fixed line height.
-class TabStopDelegate : public QStyledItemDelegate {
+// List lines of a fixed height whose tab-separated parts start at fixed columns, in pixels from
+// the start of the line's text, whatever the width of the parts before them. A long line is
+// cut with "…" when `elide` is set; otherwise its width asks the list to scroll.
+class ColumnsDelegate : public QStyledItemDelegate {
 public:
-    TabStopDelegate(int tab_width, int line_height, QObject* parent);
+    ColumnsDelegate(std::vector<int> columns, int line_height, bool elide, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    static constexpr int kMargin = 2;  // between the line's edge and its text
+
 private:
-    int tab_width_;
+    int Column(std::size_t part, int after_previous) const;
+
+    std::vector<int> columns_;
     int line_height_;
+    bool elide_;
+};
+
+// A style for a narrow editable combo box: a slim arrow leaves its text room for two digits.
+class SlimComboStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override;
 };
 
 }  // namespace gui

@@ -15,6 +15,7 @@
 #include "gui/guard.h"
 #include "gui/platform.h"
 #include "gui/strings.h"
+#include "gui/widgets.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
 #include "util/paths.h"
@@ -97,10 +98,10 @@ void TFedTools::LstClick() {
     const int k = ui.Lst->row(selected.front());
     current_tool_ = static_cast<std::size_t>(k) + 1;
     const tools::TTool& tool = list_[current_tool_];
-    ui.EdTit->setText(ToQString(tool.Title));
-    ui.EdFtx->setText(ToQString(tool.File));
-    ui.EdDir->setText(ToQString(tool.WorkDir));
-    ui.EdPrs->setText(ToQString(tool.Params));
+    gui::SetFieldText(ui.EdTit, ToQString(tool.Title));
+    gui::SetFieldText(ui.EdFtx, ToQString(tool.File));
+    gui::SetFieldText(ui.EdDir, ToQString(tool.WorkDir));
+    gui::SetFieldText(ui.EdPrs, ToQString(tool.Params));
     ui.BtNou->setEnabled(true);
     ui.BtBrr->setEnabled(true);
 }
@@ -128,8 +129,8 @@ void TFedTools::BtFtxClick() {
     if (!path) return;
     std::string dir, name;
     util::SplitPath(*path, dir, name);
-    ui.EdFtx->setText(ToQString(name));
-    ui.EdDir->setText(ToQString(dir));
+    gui::SetFieldText(ui.EdFtx, ToQString(name));
+    gui::SetFieldText(ui.EdDir, ToQString(dir));
 }
 
 void TFedTools::BtOKClick() {

@@ -31,7 +31,9 @@ void BuildEdToolsForm(QWidget* window, EdToolsForm& f) {
     f.BtPas = b.Button(window, {"BtPas", {156, 168, 33, 17}, 1}, "<- ok", "Pasar a la lista");
     f.Lst = b.List(window, {"Lst", {16, 24, 129, 161}, 2}, nullptr);
     f.Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    f.Lst->setItemDelegate(new gui::TabStopDelegate(0, 13, f.Lst));
+    f.Lst->setItemDelegate(new gui::ColumnsDelegate({0}, 13, true, f.Lst));  // long titles end in "…"
+    f.Lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.Lst->setUniformItemSizes(true);
     f.BtNou = b.Button(window, {"BtNou", {152, 24, 25, 17}, 3}, "+", "Nueva utilidad");
     f.BtBrr = b.Button(window, {"BtBrr", {152, 48, 25, 17}, 4}, "-", "Quitar utilidad", {.font = Sans(13)});
     f.BtEsc = b.Button(window, {"BtEsc", {24, 200, 49, 22}, 5}, "Esc", "Cancelar");

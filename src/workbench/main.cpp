@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the main window ends the program
     gui::InstallQtPlatform();
+    gui::InstallSpanishTranslations();
     // Menus and message boxes in the family of the window: one font family to load, not two.
     QApplication::setFont(gui::Sans(12));
 

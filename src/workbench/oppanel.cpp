@@ -5,6 +5,7 @@
 
 #include "calc/eval.h"
 #include "gui/strings.h"
+#include "gui/widgets.h"
 #include "util/notices.h"
 #include "util/text.h"
 #include "workbench/prin.h"
@@ -42,10 +43,10 @@ void TFprin::EdOpDblClick() {
     for (std::uint8_t k = 1; k <= serie_.count; ++k)
         expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie_.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
-        ui.ResOp->setText(QString::number(calc::EvaluateBitwise(expression)));
+        gui::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {
         // The check quotes what the user typed; the evaluation reads the numbers.
-        ui.ResOp->setText(gui::ToQString(util::FloatText(workbench::EvaluateExpression(expression))));
+        gui::SetFieldText(ui.ResOp, gui::ToQString(util::FloatText(workbench::EvaluateExpression(expression))));
     }
 }
 

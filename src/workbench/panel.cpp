@@ -1,9 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number panel (N, factorisation, factorial, bases grid) and the series with its lists.
+#include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "gui/strings.h"
+#include "gui/widgets.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 #include "util/errors.h"
@@ -39,7 +44,7 @@ void ShowLcmLimit() {
 
 // ---- The number panel ----
 
-void TFprin::MostraDF(std::int32_t n) { ui.RDF->setText(ToQString(numbers::FactorText(n))); }
+void TFprin::MostraDF(std::int32_t n) { gui::SetFieldText(ui.RDF, ToQString(numbers::FactorText(n))); }
 
 void TFprin::FillBaseTexts(std::int32_t n) {
     for (std::size_t k = 0; k < 4; ++k) {
@@ -52,12 +57,12 @@ void TFprin::FillBaseTexts(std::int32_t n) {
 void TFprin::MostraRes1(std::int32_t n) {
     MostraDF(n);
     const double f = numbers::Factorial(n);
-    ui.RFctl->setText(f == 0.0 ? QStringLiteral("No calculable (N > 170)") : ToQString(util::FloatText(f)));
+    gui::SetFieldText(ui.RFctl, f == 0.0 ? QStringLiteral("No calculable (N > 170)") : ToQString(util::FloatText(f)));
     FillBaseTexts(n);
 }
 
 void TFprin::PosaN(std::int32_t n) {
-    ui.IdN->setText(QString::number(n));
+    ui.IdN->setText(QString::number(n));  // always fits: the caret stays at its end for typing on
     MostraRes1(n);
 }
 
@@ -69,6 +74,28 @@ void TFprin::BuidaN() {
     ui.IdN->setFocus();
     Highlight(ui.IdLst, -1);
     Highlight(ui.LstNoms, -1);
+}
+
+void TFprin::FitGridColumn() {
+    QTableWidget* g = ui.TBases;
+    const int designed = g->width() - g->horizontalHeader()->defaultSectionSize();
+    const QFontMetrics metrics(g->font());
+    int width = designed;
+    for (int r = 0; r < g->rowCount(); ++r)
+        width = std::max(width, metrics.horizontalAdvance(workbench::GridCell(g, r, 1)) + 12);  // margins and line
+    if (g->columnWidth(1) != width) g->setColumnWidth(1, width);
+    PlaceBaseBox();
+}
+
+void TFprin::PlaceBaseBox() {
+    // At rest the box stands at (38, 192) in the results panel: 32 pixels into the fixed cell of
+    // row 4 and 2 below its top. Scrolled so far that it would stick out of the grid, it hides.
+    QTableWidget* g = ui.TBases;
+    const QRect cell = g->visualRect(g->model()->index(4, 0));
+    const QRect box(cell.left() + 32, cell.top() + 2, ui.LstBases->width(), ui.LstBases->height());
+    const bool inside = g->viewport()->rect().contains(box);
+    if (inside) ui.LstBases->move(g->viewport()->mapTo(ui.P1N, box.topLeft()));
+    ui.LstBases->setVisible(inside);
 }
 
 void TFprin::NetejaMD() {
@@ -135,7 +162,7 @@ void TFprin::MostraMCDMCM() {
     const auto show = [this](QLineEdit* field, std::int32_t value, std::size_t blanks) {
         FillBaseTexts(value);
         const std::string gap(blanks, ' ');
-        field->setText(ToQString(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
+        gui::SetFieldText(field, ToQString(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
     };
     show(ui.IdMCD, serie_.gcd, 23);
     show(ui.IdMCM, serie_.lcm, 17);
@@ -150,6 +177,13 @@ void TFprin::LlistaLletres() {
         ui.CBLletres->addItem(letter);
     }
     ui.CBLletres->setCurrentIndex(-1);
+    AlignLetters();
+}
+
+void TFprin::AlignLetters() {
+    const QRect lines = ui.IdLst->viewport()->geometry();
+    ui.LstNoms->setGeometry(ui.LstNoms->x(), ui.IdLst->y() + lines.y(), ui.LstNoms->width(), lines.height());
+    ui.LstNoms->verticalScrollBar()->setValue(ui.IdLst->verticalScrollBar()->value());
 }
 
 void TFprin::BtBrrclick() {
@@ -202,6 +236,7 @@ void TFprin::IdLstDblClick() {
 }
 
 void TFprin::LstBasesChange(const QString& text) {
+    if (text.trimmed().isEmpty()) return;  // cleared to type another base: the base stays
     const std::int32_t value = util::StrToInt(text.toStdString());
     // Only a base with digits is used: "1" on the way to "12", "17" or "300" leave the
     // previous base in force.

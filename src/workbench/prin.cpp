@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScrollBar>
 
 #include "about/sobre.h"
 #include "about/texts.h"
@@ -73,13 +74,28 @@ void TFprin::BindHandlers() {
                                                             {ui.Opweb, &TFprin::OpwebClick},
                                                             {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
-    // Keys: Delete in either list, Enter in the grid.
+    // The letters stay level with the lines as either list scrolls.
+    Bind(ui.IdLst->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::AlignLetters);
+    Bind(ui.LstNoms->verticalScrollBar(), &QScrollBar::valueChanged, this,
+         [this](int value) { ui.IdLst->verticalScrollBar()->setValue(value); });
+    // The chosen-base box stays over row 4 as the grid scrolls; the number column fits its texts.
+    Bind(ui.TBases->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::PlaceBaseBox);
+    Bind(ui.TBases->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::PlaceBaseBox);
+    Bind(ui.TBases, &QTableWidget::itemChanged, this, &TFprin::FitGridColumn);
+    // Keys: Delete in either list, Enter in the grid; the grid's focus; the lines' height.
     ui.IdLst->installEventFilter(this);
     ui.LstNoms->installEventFilter(this);
     ui.TBases->installEventFilter(this);
+    ui.IdLst->viewport()->installEventFilter(this);
+    ui.TBases->viewport()->installEventFilter(this);
 }
 
 bool TFprin::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == ui.IdLst->viewport()) AlignLetters();
+    if (event->type() == QEvent::Resize && watched == ui.TBases->viewport()) PlaceBaseBox();
+    // The grid reached with the keyboard starts on the number in base 16.
+    if (event->type() == QEvent::FocusIn && watched == ui.TBases && ui.TBases->currentRow() < 1)
+        ui.TBases->setCurrentCell(1, 1);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete && (watched == ui.IdLst || watched == ui.LstNoms)) {
@@ -112,6 +128,7 @@ void TFprin::FormCreate() {
     workbench::SetGridCell(g, 3, 0, QStringLiteral(" B = 8"));
     workbench::SetGridCell(g, 4, 0, QStringLiteral(" B ="));
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
+    PlaceBaseBox();
     about::Language = about::kSpanish;
     tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
     // Read on a worker thread: a long tool list never holds up the window.

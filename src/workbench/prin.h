@@ -97,6 +97,9 @@ private:
     void FormShow();
     void BindHandlers();
     void SelectPlace(int line, QListWidget* other);
+    void AlignLetters();   // the letters' list level with the lines, at the same scroll position
+    void PlaceBaseBox();   // the chosen-base box over row 4's fixed cell, after its " B ="
+    void FitGridColumn();  // the number column as wide as its longest text, at least as designed
 
     workbench::PrinForm ui{};
     workbench::Serie serie_;

@@ -70,14 +70,20 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
     g->horizontalHeader()->setMinimumSectionSize(1);
     g->verticalHeader()->setMinimumSectionSize(1);
     g->horizontalHeader()->setDefaultSectionSize(66);
-    g->verticalHeader()->setDefaultSectionSize(22);
+    // A row is 22 pixels and its grid line; the last row takes what is left, so that the rows
+    // fill the grid.
+    g->verticalHeader()->setDefaultSectionSize(23);
+    g->verticalHeader()->setStretchLastSection(true);
     g->setShowGrid(true);
     g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     g->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::SelectedClicked);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    g->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    g->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);  // a long number is shown whole: the grid scrolls
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) SetGridCell(g, r, c, QString());
 
@@ -85,6 +91,10 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
     f.LstBases->setEditable(true);
     f.LstBasesEdit = new gui::EditField(f.LstBases);
     f.LstBases->setLineEdit(f.LstBasesEdit);
+    f.LstBases->setCompleter(nullptr);  // "1" on the way to "12" is not completed to "11"
+    auto* slim = new gui::SlimComboStyle;
+    slim->setParent(f.LstBases);
+    f.LstBases->setStyle(slim);
     f.LstBases->setInsertPolicy(QComboBox::NoInsert);
     f.LstBases->setMaxVisibleItems(11);
     f.LstBases->addItems({"3", "4", "5", "6", "7", "9", "11", "12", "13", "14", "15"});
@@ -92,14 +102,12 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
     f.LstBases->raise();  // over the fixed cell of row 4
 }
 
-// A series list: 16-pixel lines in 13-pixel bold, tab stops every `tab_width` pixels.
-QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name, int tab_width,
+// A series list: 16-pixel lines in 13-pixel bold.
+QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name,
                         std::uint32_t base) {
     auto* l = b.List(parent, at, accessible_name, {.font = Sans(13, kBold), .text = kBlack, .base = base});
-    l->setItemDelegate(new gui::TabStopDelegate(tab_width, 16, l));
     l->setUniformItemSizes(true);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return l;
 }
 
@@ -112,12 +120,24 @@ void BuildSeriesPanel(gui::FormBuilder& b, PrinForm& f) {
     f.BtMes = b.Button(p, {"BtMes", {388, 18, 25, 17}, 4}, "+", "nuevo", {Sans(16, kBold), kBlack});
     f.BtBrr = b.Button(p, {"BtBrr", {418, 18, 25, 17}, 3}, "x", "quitar número", {Sans(16, kBold), kBlack});
     f.BtRst = b.Button(p, {"BtRst", {448, 18, 44, 17}, 5}, "Reset", "Reset", {Sans(13), kBlack});
-    // The letters stand beside the lines: both lists have 16-pixel lines.
-    f.LstNoms = SeriesList(b, p, {"LstNoms", {10, 42, 33, 127}, 6}, "Letras de la serie", 0, kPanel1);
+    f.LstNoms = SeriesList(b, p, {"LstNoms", {10, 42, 33, 127}, 6}, "Letras de la serie", kPanel1);
     f.LstNoms->setFrameShape(QFrame::NoFrame);
     f.LstNoms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tab stops every 45 dialog units.
-    f.IdLst = SeriesList(b, p, {"IdLst", {40, 37, 450, 149}, 2}, "Serie", 68, kIdLst);
+    f.LstNoms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    f.LstNoms->setItemDelegate(new gui::ColumnsDelegate({0}, 16, false, f.LstNoms));
+    f.IdLst = SeriesList(b, p, {"IdLst", {40, 37, 450, 149}, 2}, "Serie", kIdLst);
+    // The number, its hex and its binary start under their headers "N", "hex" and "bin"; a long
+    // binary makes the list scroll sideways.
+    const auto under = [&f](const QLabel* header) {
+        return header->x() - (f.IdLst->x() + f.IdLst->frameWidth() + gui::ColumnsDelegate::kMargin);
+    };
+    f.IdLst->setItemDelegate(
+        new gui::ColumnsDelegate({under(f.Label7), under(f.Label8), under(f.Label12)}, 16, false, f.IdLst));
+    f.IdLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    f.IdLst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The letters stand level with the lines: the same top and height as the lines' viewport
+    // (the window keeps them so as the list scrolls).
+    f.LstNoms->setGeometry(10, f.IdLst->y() + f.IdLst->frameWidth(), 33, f.IdLst->height() - 2 * f.IdLst->frameWidth());
     f.Label5 = b.Label(p, {"Label5", {3, 202, 30, 16}}, "mcd",
                        {.font = Sans(13, kBold), .text = kNavy, .background = kLabel5});
     f.IdMCD = b.Edit(new QLineEdit(p), {"IdMCD", {46, 201, 450, 19}, 0}, "mcd", {.base = kIdMCD});

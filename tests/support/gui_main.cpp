@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
     gui::InstallFontSubstitutions();
+    gui::InstallSpanishTranslations();
     return RUN_ALL_TESTS();
 }

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "support/gui_fixture.h"
 
@@ -22,14 +25,17 @@ TEST_F(Layout, ControlsStandWhereTheFormPutsThem) {
          {Row{"PN", {541, 0, 264, 56}}, Row{"P1N", {538, 56, 268, 227}}, Row{"Panel1", {13, 8, 518, 267}},
           Row{"Panel2", {10, 286, 799, 89}}, Row{"IdN", {39, 17, 167, 26}}, Row{"BtOk", {221, 9, 30, 20}},
           Row{"RDF", {13, 20, 232, 19}}, Row{"TBases", {6, 98, 254, 118}}, Row{"LstBases", {38, 192, 36, 21}},
-          Row{"IdLst", {40, 37, 450, 149}}, Row{"LstNoms", {10, 42, 33, 127}}, Row{"IdMCD", {46, 201, 450, 19}},
-          Row{"IdMCM", {46, 227, 450, 22}}, Row{"EdOp", {12, 26, 220, 22}}, Row{"ResOp", {274, 24, 205, 22}},
-          Row{"BtOr", {236, 53, 20, 20}}, Row{"BtBrrOp", {420, 53, 60, 18}}}) {
+          Row{"IdLst", {40, 37, 450, 149}}, Row{"IdMCD", {46, 201, 450, 19}}, Row{"IdMCM", {46, 227, 450, 22}},
+          Row{"EdOp", {12, 26, 220, 22}}, Row{"ResOp", {274, 24, 205, 22}}, Row{"BtOr", {236, 53, 20, 20}},
+          Row{"BtBrrOp", {420, 53, 60, 18}}}) {
         auto* w = prin->findChild<QWidget*>(r.name);
         ASSERT_NE(w, nullptr) << r.name;
         EXPECT_EQ(w->geometry(), r.geometry) << r.name;
     }
     EXPECT_EQ(f->client->size(), QSize(815, 390));
+    // The letters stand level with the lines: beside the series list's lines, as tall.
+    const QRect lines = f->IdLst->viewport()->geometry().translated(f->IdLst->pos());
+    EXPECT_EQ(f->LstNoms->geometry(), QRect(10, lines.top(), 33, lines.height()));
     EXPECT_EQ(prin->windowTitle(), QString::fromUtf8("N\u00FAmeros enteros"));
     EXPECT_EQ(prin->minimumSize(), prin->maximumSize()) << "the window has a fixed size";
     EXPECT_FALSE(prin->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -67,7 +73,8 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
     EXPECT_EQ(workbench::GridCell(f->TBases, 0, 1), "           N");
     EXPECT_EQ(f->TBases->columnWidth(0), 66);
     EXPECT_EQ(f->TBases->columnWidth(1), 188);
-    EXPECT_EQ(f->TBases->rowHeight(3), 22);
+    EXPECT_EQ(f->TBases->rowHeight(3), 23) << "22 pixels and the grid line";
+    EXPECT_EQ(f->TBases->rowHeight(4), 118 - 4 * 23) << "the rows fill the grid";
 
     QStringList menus;
     for (QAction* a : f->MainMenu1->actions()) menus << a->text();
@@ -112,6 +119,17 @@ TEST_F(Layout, EveryControlHasAnAccessibleName) {
             EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
         }
     }
+}
+
+TEST_F(Layout, QtsOwnTextsAreSpanish) {
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                         QDialogButtonBox::No | QDialogButtonBox::Save);
+    QStringList texts;
+    for (auto b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::Yes, QDialogButtonBox::No,
+                   QDialogButtonBox::Save})
+        texts << box.button(b)->text().remove(QLatin1Char('&'));
+    EXPECT_EQ(texts, QStringList({"Aceptar", "Cancelar", QString::fromUtf8("Sí"), "No", "Guardar"}));
+    EXPECT_EQ(QFileDialog::tr("Save As"), "Guardar como");
 }
 
 }  // namespace

@@ -99,4 +99,35 @@ TEST_F(NumberPanel, NuevoAndPlusClearThePanelAndKeepTheSeries) {
     }
 }
 
+TEST_F(NumberPanel, TheGridWorksFromTheKeyboard) {
+    f->RFctl->setFocus();
+    QTest::keyClick(f->RFctl, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), f->TBases);
+    EXPECT_EQ(f->TBases->currentRow(), 1) << "the number in base 16 is current";
+    EXPECT_EQ(f->TBases->currentColumn(), 1);
+    QTest::keyClick(f->TBases, Qt::Key_Down);
+    EXPECT_EQ(f->TBases->currentRow(), 2);
+    QTest::keyClick(f->TBases, Qt::Key_Left);
+    EXPECT_EQ(f->TBases->currentColumn(), 1) << "the labels are not reached";
+    for (const char c : std::string("1010")) QTest::keyClick(QApplication::focusWidget(), c);  // typing edits
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(f->IdN), "10");
+    EXPECT_EQ(workbench::GridCell(f->TBases, 1, 1), "A");
+    f->TBases->setFocus();
+    f->TBases->setCurrentCell(1, 1);
+    QTest::keyClick(f->TBases, Qt::Key_Return);  // Enter on the cell converts it as it stands
+    EXPECT_EQ(Text(f->IdN), "10");
+}
+
+TEST_F(NumberPanel, ALongNumberShowsWholeInTheGrid) {
+    prin->PosaN(2147483647);
+    const int binary = f->TBases->visualRect(f->TBases->model()->index(2, 1)).width();
+    EXPECT_GE(binary, QFontMetrics(f->TBases->font()).horizontalAdvance(QString(31, QLatin1Char('1'))))
+        << "the column takes the 31 digits";
+    EXPECT_EQ(f->TBases->textElideMode(), Qt::ElideNone);
+    prin->BuidaN();
+    EXPECT_EQ(f->TBases->columnWidth(1), 188) << "back to its designed width";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 #include "support/gui_fixture.h"
 
@@ -198,22 +200,97 @@ TEST_F(Series, ChosenBase) {
     f->LstBases->setCurrentIndex(f->LstBases->findText("3"));
     EXPECT_EQ(workbench::GridCell(f->TBases, 4, 1), "221");
     EXPECT_EQ(prin->DisplayBases()[3], 3);
-    // Texts that are no base leave the base in force; a text that is no number is reported
-    // (clearing the box on the way reports the empty text).
-    const Notice empty{"error", "", "'' is not a valid integer value"};
-    for (const char* t : {"1", "17", "300"}) {
+    // Texts that are no base leave the base in force, clearing the box too; a text that is no
+    // number is reported.
+    for (const char* t : {"1", "17", "300", ""}) {
         Type(f->LstBasesEdit, t);
-        EXPECT_EQ(sink.Take(), std::vector<Notice>{empty}) << t;
+        EXPECT_TRUE(sink.Empty()) << t;
         EXPECT_EQ(prin->DisplayBases()[3], 3) << t;
     }
     Type(f->LstBasesEdit, "x");
-    EXPECT_EQ(sink.Take(), (std::vector<Notice>{empty, {"error", "", "'x' is not a valid integer value"}}));
+    EXPECT_EQ(sink.TakeOne(), (Notice{"error", "", "'x' is not a valid integer value"}));
     Type(f->LstBasesEdit, "5");
     sink.Take();
     EXPECT_EQ(workbench::GridCell(f->TBases, 4, 1), "100");
     // A double click selects the text and labels row 4 with it.
     QTest::mouseDClick(f->LstBasesEdit, Qt::LeftButton, {}, f->LstBasesEdit->rect().center());
     EXPECT_EQ(workbench::GridCell(f->TBases, 4, 0), "5");
+}
+
+TEST_F(Series, TypingABaseAppliesOnlyWhatIsTyped) {
+    Add("25");
+    ClickLine(f->IdLst, 0);
+    f->LstBasesEdit->clear();
+    QTest::keyClick(f->LstBasesEdit, Qt::Key_1);
+    EXPECT_EQ(f->LstBasesEdit->text(), "1") << "not completed to 11";
+    EXPECT_EQ(prin->DisplayBases()[3], 0);
+    QTest::keyClick(f->LstBasesEdit, Qt::Key_2);
+    EXPECT_EQ(prin->DisplayBases()[3], 12);
+    EXPECT_EQ(workbench::GridCell(f->TBases, 4, 1), "21");
+    f->LstBasesEdit->selectAll();
+    QTest::keyClicks(f->LstBasesEdit, "17");
+    EXPECT_EQ(prin->DisplayBases()[3], 12) << "17 is no base: 12 stays";
+    f->LstBasesEdit->selectAll();
+    QTest::keyClick(f->LstBasesEdit, Qt::Key_Backspace);
+    EXPECT_EQ(prin->DisplayBases()[3], 12);
+    EXPECT_TRUE(sink.Empty());
+}
+
+// The n-th letter stands level with the n-th line, as many letters showing as lines.
+void ExpectLettersLevel(const workbench::PrinForm& f, const std::string& when) {
+    QApplication::processEvents();  // the lists lay out their lines
+    ASSERT_EQ(f.LstNoms->count(), f.IdLst->count()) << when;
+    const auto shown = [](const QListWidget* list, const QRect& r) {
+        return r.top() >= 0 && r.bottom() < list->viewport()->height();
+    };
+    int lines_shown = 0, letters_shown = 0;
+    for (int n = 0; n < f.IdLst->count(); ++n) {
+        const QRect line = f.IdLst->visualItemRect(f.IdLst->item(n));
+        const QRect letter = f.LstNoms->visualItemRect(f.LstNoms->item(n));
+        const bool line_shown = shown(f.IdLst, line);
+        lines_shown += line_shown;
+        letters_shown += shown(f.LstNoms, letter);
+        if (!line_shown) continue;
+        EXPECT_EQ(f.IdLst->viewport()->mapTo(f.Panel1, line.topLeft()).y(),
+                  f.LstNoms->viewport()->mapTo(f.Panel1, letter.topLeft()).y())
+            << when << ", line " << n + 1;
+    }
+    EXPECT_EQ(letters_shown, lines_shown) << when;
+    EXPECT_GT(lines_shown, 7) << when;
+}
+
+TEST_F(Series, LettersStayLevelWithTheirLines) {
+    for (int n = 1; n <= 20; ++n) Add(QString::number(n));
+    ExpectLettersLevel(*f, "20 numbers");
+    ClickLine(f->IdLst, 11);
+    EXPECT_EQ(f->LstNoms->currentItem()->text(), "l");
+    ExpectLettersLevel(*f, "line 12 selected");
+    QTest::keyClick(f->IdLst, Qt::Key_End);
+    ExpectLettersLevel(*f, "End");
+    const QPoint over_letters = f->LstNoms->viewport()->rect().center();
+    QWheelEvent wheel(over_letters, f->LstNoms->viewport()->mapToGlobal(over_letters), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->LstNoms->viewport(), &wheel);
+    ExpectLettersLevel(*f, "wheel over the letters");
+    f->IdLst->verticalScrollBar()->setValue(4);
+    ExpectLettersLevel(*f, "scroll bar");
+    ClickLine(f->IdLst, 5);
+    QTest::keyClick(f->IdLst, Qt::Key_Delete);
+    ExpectLettersLevel(*f, "after a removal");
+    prin->ReiniciaSerie();
+    for (int e = 11; e <= 30; ++e) Add(QString::number(1 << e));  // 2^30 has 31 binary digits
+    QApplication::processEvents();
+    EXPECT_TRUE(f->IdLst->horizontalScrollBar()->isVisible()) << "a long binary scrolls sideways";
+    QTest::keyClick(f->IdLst, Qt::Key_End);
+    ExpectLettersLevel(*f, "with a long binary");
+}
+
+TEST_F(Series, LongTextsOpenOnTheirStart) {
+    Add("2147483647");
+    EXPECT_EQ(Text(f->IdMCM).substr(0, 10), "2147483647");
+    EXPECT_EQ(f->IdMCM->cursorPosition(), 0) << "the field shows its start";
+    EXPECT_EQ(f->IdMCD->cursorPosition(), 0);
+    EXPECT_EQ(f->RDF->cursorPosition(), 0);
 }
 
 }  // namespace
