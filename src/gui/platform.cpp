@@ -122,6 +122,23 @@ void LaunchDocument(const std::string& file) {
     }
 }
 
+std::string StartToolWithQt(const util::ToolLaunch& launch) {
+    const QFileInfo info(ToQString(launch.file));
+    if (info.isFile() && info.isExecutable()) {
+        QProcess process;
+        process.setProgram(info.absoluteFilePath());
+        QStringList arguments;
+        for (const std::string& a : launch.arguments) arguments << ToQString(a);
+        process.setArguments(arguments);
+        process.setWorkingDirectory(launch.work_dir.empty() ? QDir::currentPath() : ToQString(launch.work_dir));
+        if (!process.startDetached()) return process.errorString().toStdString();
+        return {};
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
+        return "No hay ninguna aplicación para abrir este fichero.";
+    return {};
+}
+
 void InstallFontSubstitutions() {
     const QString sans = QStringLiteral("Liberation Sans");
     const QString dejavu = QStringLiteral("DejaVu Sans");
@@ -144,6 +161,7 @@ void InstallQtPlatform() {
     Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };
     Dialogs().open = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptOpen); };
     util::SetDocumentLauncher(&LaunchDocument);
+    util::SetToolStarter(&StartToolWithQt);
     InstallFontSubstitutions();
 }
 

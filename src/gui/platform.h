@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "util/documents.h"
 #include "util/notices.h"
 
 class QWidget;
@@ -48,6 +49,11 @@ std::optional<std::string> AskOpenFileName(const FileDialogRequest& request);
 // program also along PATH. Failures are silent.
 void LaunchDocument(const std::string& file);
 
+// Starts a tool found and prepared by the tool list: a program directly, with its arguments and
+// in its working directory; any other file with the desktop's default application. The
+// reason when it cannot be started, empty otherwise.
+std::string StartToolWithQt(const util::ToolLaunch& launch);
+
 // Maps the window's Windows font families to metric-compatible free fonts.
 void InstallFontSubstitutions();
 
@@ -55,7 +61,7 @@ void InstallFontSubstitutions();
 // so that the whole program speaks Spanish. False when the translation is not installed.
 bool InstallSpanishTranslations();
 
-// Installs the message boxes, the Qt file dialogs and LaunchDocument.
+// Installs the message boxes, the Qt file dialogs, LaunchDocument and StartToolWithQt.
 void InstallQtPlatform();
 
 }  // namespace gui

@@ -66,7 +66,7 @@ void ToolsMenu::Fill() {
     }
     shown_.clear();
     shown_.reserve(list_.Count());
-    for (std::size_t p = 1; p <= list_.Count(); ++p) shown_.push_back({list_[p].Title, list_[p].File});
+    for (std::size_t p = 1; p <= list_.Count(); ++p) shown_.push_back(list_[p]);
     const std::size_t count = shown_.size();
     AddEntries(menu_, 1, std::min(count, kPage));
     if (count > kPage) {
@@ -77,13 +77,13 @@ void ToolsMenu::Fill() {
 
 void ToolsMenu::AddEntries(QMenu* menu, std::size_t first, std::size_t last) {
     for (std::size_t p = first; p <= last; ++p) {
-        const Entry& tool = shown_[p - 1];
-        if (tool.title == "-") {
+        const TTool& tool = shown_[p - 1];
+        if (tool.Title == "-") {
             menu->addSeparator();
             continue;
         }
         // "&" would mark a shortcut letter; a title shows as it is written.
-        QAction* entry = menu->addAction(ToQString(tool.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* entry = menu->addAction(ToQString(tool.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
         const int position = static_cast<int>(p) + 1;
         gui::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
     }
@@ -111,9 +111,14 @@ void ToolsMenu::AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last,
     });
 }
 
+const TTool* ToolsMenu::ToolAt(int position) const {
+    if (position < 2 || static_cast<std::size_t>(position - 1) > shown_.size()) return nullptr;
+    return &shown_[static_cast<std::size_t>(position) - 2];
+}
+
 std::string ToolsMenu::FileAt(int position) const {
-    if (position < 2 || static_cast<std::size_t>(position - 1) > shown_.size()) return {};
-    return shown_[static_cast<std::size_t>(position) - 2].file;
+    const TTool* tool = ToolAt(position);
+    return tool != nullptr ? tool->File : std::string();
 }
 
 }  // namespace tools

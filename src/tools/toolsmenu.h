@@ -18,9 +18,9 @@ class QMenu;
 class QMenuBar;
 class QThread;
 
-namespace tools {
+#include "tools/toollist.h"
 
-class ToolList;
+namespace tools {
 
 class ToolsMenu {
 public:
@@ -48,11 +48,11 @@ public:
     QMenu* Menu() const { return menu_; }
     // The file that the entry at `position` runs; empty for the editor entry and beyond.
     std::string FileAt(int position) const;
+    // The tool that the entry at `position` runs, as the entry was built; null for the editor
+    // entry and beyond.
+    const TTool* ToolAt(int position) const;
 
 private:
-    struct Entry {
-        std::string title, file;
-    };
     void Fill();
     void AddEntries(QMenu* menu, std::size_t first, std::size_t last);
     void AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last, const QString& caption);
@@ -60,7 +60,7 @@ private:
     QMenu* menu_;
     ToolList& list_;
     Handler handler_;
-    std::vector<Entry> shown_;      // tool p at p - 1, as the entries were built
+    std::vector<TTool> shown_;      // tool p at p - 1, as the entries were built
     std::uint64_t generation_ = 0;  // a load's result counts only if no other load came after it
     bool loading_ = false;
     std::unique_ptr<QThread> loader_;

@@ -11,6 +11,10 @@ DocumentLauncher& Launcher() {
     static DocumentLauncher launcher;
     return launcher;
 }
+ToolStarter& Starter() {
+    static ToolStarter starter;
+    return starter;
+}
 }  // namespace
 
 DocumentLauncher SetDocumentLauncher(DocumentLauncher launcher) {
@@ -20,5 +24,9 @@ DocumentLauncher SetDocumentLauncher(DocumentLauncher launcher) {
 void OpenDocument(const std::string& file) {
     if (Launcher()) Launcher()(file);
 }
+
+ToolStarter SetToolStarter(ToolStarter starter) { return std::exchange(Starter(), std::move(starter)); }
+
+std::string StartTool(const ToolLaunch& launch) { return Starter() ? Starter()(launch) : std::string(); }
 
 }  // namespace util

@@ -14,9 +14,11 @@
 #include "about/texts.h"
 #include "gui/guard.h"
 #include "tools/edtools.h"
+#include "tools/launch.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
 #include "util/documents.h"
+#include "util/notices.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
@@ -169,7 +171,8 @@ void TFprin::OpSurtClick() { QApplication::exit(0); }
 void TFprin::Tools(int position) {
     if (position == 0) {
         if (FedTools != nullptr) FedTools->ShowToolsEditor();
-    } else {
-        util::OpenDocument(tools_menu_->FileAt(position));
+    } else if (const tools::TTool* tool = tools_menu_->ToolAt(position)) {
+        const std::string reason = tools::RunTool(*tool);
+        if (!reason.empty()) util::ShowNotice("No se puede abrir la utilidad", tool->File + "\n" + reason);
     }
 }

@@ -53,12 +53,18 @@ protected:
     GuiTest() {
         std::filesystem::current_path(dir.Path());
         util::SetDocumentLauncher([this](const std::string& file) { opened.push_back(file); });
+        util::SetToolStarter([this](const util::ToolLaunch& launch) {
+            opened.push_back(launch.file);
+            launches.push_back(launch);
+            return std::string();
+        });
         gui::Dialogs().save = [this](const gui::FileDialogRequest& r) { return Answer(r, save_answers); };
         gui::Dialogs().open = [this](const gui::FileDialogRequest& r) { return Answer(r, open_answers); };
     }
     ~GuiTest() override {
         app.reset();
         util::SetDocumentLauncher(nullptr);
+        util::SetToolStarter(nullptr);
         gui::Dialogs() = {};
         std::filesystem::current_path(original_dir);
     }
@@ -103,7 +109,8 @@ protected:
     std::filesystem::path original_dir = std::filesystem::current_path();
     TempDir dir;
     RecordingSink sink;
-    std::vector<std::string> opened;
+    std::vector<std::string> opened;         // documents and tools, by file
+    std::vector<util::ToolLaunch> launches;  // tools, as started
     std::deque<std::optional<std::string>> save_answers, open_answers;
     std::vector<gui::FileDialogRequest> dialog_requests;
     std::optional<workbench::Application> app;

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <filesystem>
+
 #include "support/failing_writes.h"
 #include "support/gui_fixture.h"
 #include "tools/toolsmenu.h"
@@ -36,6 +38,7 @@ protected:
 TEST_F(ToolsGui, MenuHasAnEntryPerToolThatRunsIt) {
     WriteBytes(dir.File("Tools.rel"),
                "Uno\r\none.sh\r\n\r\n\r\nDos\r\ntwo.txt\r\n\r\n\r\n-\r\nsep\r\n\r\n\r\n\r\nnameless\r\n\r\n\r\n");
+    for (const char* file : {"one.sh", "two.txt", "nameless"}) WriteBytes(dir.File(file), "");
     Start();
     EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-", "Uno", "Dos", "-", ""}));
     const QList<QAction*> a = Menu()->actions();
@@ -102,6 +105,7 @@ TEST_F(ToolsGui, EditingCycleAndOkSavesAndRebuilds) {
 
 TEST_F(ToolsGui, EscDropsUnsavedChangesAndTheMenuRunsWhatItShows) {
     WriteBytes(dir.File("Tools.rel"), "Uno\r\none\r\n\r\n\r\nDos\r\ntwo\r\n\r\n\r\n");
+    WriteBytes(dir.File("one"), "");
     Start();
     OpenEditor();
     SelectLine(0);
@@ -160,11 +164,37 @@ TEST_F(ToolsGui, ALongListKeepsEveryToolInMenusOfAtMost64Entries) {
     const std::vector<QAction*> entries = testing_support::ToolEntries(Menu());
     ASSERT_EQ(entries.size(), 5000u);
     for (int p : {1, 64, 65, 128, 4097, 5000}) {
+        WriteBytes(dir.File(std::string("f").append(std::to_string(p))), "");
         EXPECT_EQ(entries[static_cast<std::size_t>(p - 1)]->text(), "T" + QString::number(p));
         entries[static_cast<std::size_t>(p - 1)]->trigger();
         EXPECT_EQ(opened.back(), std::string("f").append(std::to_string(p)));
     }
     EXPECT_EQ(ReadBytes(dir.File("Tools.rel")), bytes) << "nothing rewritten";
+}
+
+TEST_F(ToolsGui, AToolPickedWithTheBrowseButtonRunsInItsFolderAndAMissingOneSaysWhy) {
+    std::filesystem::create_directory(dir.Path() / "bin");
+    const std::string bin = dir.File("bin") + "/";
+    WriteBytes(bin + "calc.sh", "#!/bin/sh\n");
+    Start();
+    OpenEditor();
+    open_answers.push_back(bin + "calc.sh");
+    Type(Editor()->Form().EdTit, "Calc");
+    Click(Editor()->Form().BtFtx);
+    Type(Editor()->Form().EdPrs, "-x \"two words\"");
+    Click(Editor()->Form().BtPas);
+    Type(Editor()->Form().EdTit, "Gone");
+    Type(Editor()->Form().EdFtx, "gone.sh");
+    Click(Editor()->Form().BtPas);
+    Click(Editor()->Form().BtOK);
+    Menu()->actions()[2]->trigger();
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0], (util::ToolLaunch{bin + "calc.sh", bin, {"-x", "two words"}}));
+    EXPECT_TRUE(sink.Empty());
+    Menu()->actions()[3]->trigger();
+    EXPECT_EQ(launches.size(), 1u);
+    EXPECT_EQ(sink.TakeOne(), (testing_support::Notice{"notice", "No se puede abrir la utilidad",
+                                                       "gone.sh\nNo se encuentra el fichero."}));
 }
 
 }  // namespace
