@@ -23,11 +23,12 @@ enteros_layer(enteros_tools_windows QT FOLDERS util about tools gui LINKS entero
 enteros_layer(enteros_workbench QT FOLDERS util numbers calc about tools gui workbench
   LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_gui enteros_about_window
   enteros_tools_windows SOURCES
-  workbench/app.cpp workbench/app.h workbench/oppanel.cpp workbench/oppanel.h workbench/panel.cpp
+  workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
+  workbench/oppanel.cpp workbench/oppanel.h workbench/panel.cpp
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h workbench/report.cpp
   resources/resources.qrc)
 
-enteros_layer(enteros QT PROGRAM FOLDERS util numbers tools gui workbench LINKS enteros_workbench SOURCES
+enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc tools gui workbench LINKS enteros_workbench SOURCES
   workbench/main.cpp)
 target_compile_definitions(enteros PRIVATE ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
 

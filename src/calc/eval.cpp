@@ -51,7 +51,10 @@ double TokenValue(const std::string& token) {
 
 class Evaluator {
 public:
-    Evaluator(const std::string& text, std::vector<Fault>& faults) : text_(text), faults_(faults) { NextChar(); }
+    Evaluator(const std::string& text, std::vector<Fault>& faults, const std::atomic<bool>* cancel)
+        : text_(text), faults_(faults), cancel_(cancel) {
+        NextChar();
+    }
 
     double EvalSum() {
         const DepthGuard guard(depth_);
@@ -110,7 +113,7 @@ private:
             NextChar();
             const double e = EvalPrimary();
             if (e - std::trunc(e) == 0.0) {
-                value = numbers::IntPower(NearestInt(e), value);
+                value = numbers::IntPower(NearestInt(e), value, cancel_);
             } else if (value > 0.0) {
                 value = CheckRange(static_cast<double>(std::exp(std::log(static_cast<long double>(value)) * e)));
             } else if (value == 0.0 && e > 0.0) {
@@ -172,6 +175,7 @@ private:
 
     const std::string& text_;
     std::vector<Fault>& faults_;
+    const std::atomic<bool>* cancel_;
     std::size_t pos_ = 0;
     char ch_ = kEnd;
     int depth_ = 0;
@@ -180,7 +184,11 @@ private:
 }  // namespace
 
 double Evaluate(const std::string& expression, std::vector<Fault>& faults) {
-    Evaluator evaluator(expression, faults);
+    return Evaluate(expression, faults, nullptr);
+}
+
+double Evaluate(const std::string& expression, std::vector<Fault>& faults, const std::atomic<bool>* cancel) {
+    Evaluator evaluator(expression, faults, cancel);
     return evaluator.EvalSum();
 }
 

@@ -10,6 +10,7 @@
 //   number  = digits, "." and upper-case "E"; blanks between them are skipped
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ namespace calc {
 // util::FloatError for results beyond the double range and invalid conversions; the faults
 // met before stay appended.
 double Evaluate(const std::string& expression, std::vector<Fault>& faults);
+// The same, stopping with util::Cancelled soon after `cancel` becomes true.
+double Evaluate(const std::string& expression, std::vector<Fault>& faults, const std::atomic<bool>* cancel);
 
 // The expression with every occurrence of the letter (either case) replaced by the number's
 // text; a negative number goes in parentheses.

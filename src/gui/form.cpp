@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "gui/widgets.h"
+
 namespace gui {
 
 QColor FromBgr(std::uint32_t bgr) {
@@ -64,8 +66,9 @@ void FormBuilder::Setup(QWidget* w, const At& at, const char* accessible_name, c
 }
 
 QFrame* FormBuilder::Panel(QWidget* parent, const At& at, const char* accessible_name, int frame_style, int line_width,
-                           const Look& look) {
-    auto* p = Put(new QFrame(parent), at, accessible_name, look);
+                           const Look& look, bool single_border) {
+    QFrame* frame = single_border ? new BorderedPanel(parent) : new QFrame(parent);
+    auto* p = Put(frame, at, accessible_name, look);
     p->setFrameStyle(frame_style);
     p->setLineWidth(line_width);
     return p;

@@ -87,8 +87,9 @@ public:
         return widget;
     }
 
+    // A panel; with `single_border` its bevel stands inside a black line.
     QFrame* Panel(QWidget* parent, const At& at, const char* accessible_name, int frame_style, int line_width,
-                  const Look& look = {});
+                  const Look& look = {}, bool single_border = false);
     QLabel* Label(QWidget* parent, const At& at, const char* caption, const Look& look = {});
     QPushButton* Button(QWidget* parent, const At& at, const char* caption, const char* accessible_name,
                         const Look& look = {});

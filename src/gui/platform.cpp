@@ -9,17 +9,24 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "gui/form.h"
 #include "gui/strings.h"
+#include "gui/widgets.h"
 #include "util/documents.h"
 #include "util/paths.h"
 
@@ -37,9 +44,56 @@ QMessageBox::Icon IconOf(std::uint16_t flags) {
     }
 }
 
+// A box is at most this wide (Qt's own limit on a screen of this width); a text that cannot wrap
+// within it would be cut.
+int BoxWidthLimit(const QScreen* screen) {
+    const int screen_width = screen != nullptr ? screen->availableGeometry().width() : 1024;
+    return screen_width <= 1024 ? screen_width : std::min(screen_width - 480, 1000);
+}
+
+// A run of characters with no place to break a line, wider than `width`, gets such places
+// (zero-width spaces), so that the box wraps it instead of cutting it: the "?" that marks a
+// fault at the end of a long expression stays in sight.
+QString Breakable(const QString& text, const QFontMetrics& metrics, int width) {
+    QString out, run;
+    const auto flush = [&] {
+        if (metrics.horizontalAdvance(run) <= width) {
+            out += run;
+        } else {
+            for (const QChar c : run) {
+                out += c;
+                if (!c.isHighSurrogate()) out += QChar(0x200B);
+            }
+        }
+        run.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            flush();
+            out += c;
+        } else {
+            run += c;
+        }
+    }
+    flush();
+    return out;
+}
+
 int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const int limit = BoxWidthLimit(screen);
+    const QFontMetrics metrics(QApplication::font());
+    QMessageBox box(icon, ToQString(caption), Breakable(ToQString(text), metrics, limit / 2), buttons, owner);
+    // Wide enough for the whole caption in the title bar: its text in a bold title font, and
+    // room for the window manager's icon and buttons.
+    QFont title_font = QApplication::font();
+    title_font.setBold(true);
+    const int title = QFontMetrics(title_font).horizontalAdvance(ToQString(caption)) * 5 / 4 + 140;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(std::min(title, limit), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box.exec();
 }
 
@@ -156,6 +210,7 @@ bool InstallSpanishTranslations() {
 }
 
 void InstallQtPlatform() {
+    QApplication::setStyle(new FocusVisibleStyle);
     static QtNoticeSink sink;
     util::SetNoticeSink(&sink);
     Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };

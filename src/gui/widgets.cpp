@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/widgets.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
@@ -99,6 +100,26 @@ QSize ColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     for (qsizetype i = 0; i < parts.size(); ++i)
         end = Column(static_cast<std::size_t>(i), end) + opt.fontMetrics.horizontalAdvance(parts[i]);
     return {end + 2 * kMargin, line_height_};
+}
+
+BorderedPanel::BorderedPanel(QWidget* parent) : QFrame(parent) {}
+
+void BorderedPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), frameShadow() == QFrame::Sunken, lineWidth());
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FocusVisibleStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(3, 3, -4, -4));
+    painter->restore();
 }
 
 QRect SlimComboStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,

@@ -3,6 +3,7 @@
 // Small additions to Qt's controls that the windows need.
 #pragma once
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -56,6 +57,23 @@ private:
     std::vector<int> columns_;
     int line_height_;
     bool elide_;
+};
+
+// A panel with a raised bevel inside a single black border line.
+class BorderedPanel : public QFrame {
+public:
+    explicit BorderedPanel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The application's style with a focus mark that shows on every button: a dotted line inside
+// the face, which reads on light and dark panels alike.
+class FocusVisibleStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 };
 
 // A style for a narrow editable combo box: a slim arrow leaves its text room for two digits.

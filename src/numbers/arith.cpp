@@ -66,11 +66,13 @@ std::int64_t Lcm(std::int32_t a, std::int32_t b) {
     return (static_cast<std::int64_t>(a) / g) * b;
 }
 
-double IntPower(std::int32_t n, double x) {
+double IntPower(std::int32_t n, double x) { return IntPower(n, x, nullptr); }
+
+double IntPower(std::int32_t n, double x, const std::atomic<bool>* cancel) {
     if (n == 0) return 1.0;
     if (n < 0) {
         // The magnitude of INT32_MIN has no 32-bit value: take one factor apart.
-        const double positive = n == INT32_MIN ? IntPower(INT32_MAX, x) * x : IntPower(-n, x);
+        const double positive = n == INT32_MIN ? IntPower(INT32_MAX, x, cancel) * x : IntPower(-n, x, cancel);
         if (std::isinf(positive)) throw util::FloatError(util::kOverflow);
         if (positive == 0.0) throw util::FloatError(util::kDivisionByZero);
         const double result = 1.0 / positive;
@@ -82,6 +84,7 @@ double IntPower(std::int32_t n, double x) {
     if (x == -1.0) return n % 2 == 0 ? 1.0 : -1.0;
     double product = 1.0;
     for (std::int32_t i = 0; i < n; ++i) {
+        if (cancel != nullptr && (i & 0xFFFF) == 0 && cancel->load(std::memory_order_relaxed)) throw util::Cancelled();
         product *= x;
         if (std::isinf(product)) throw util::FloatError(util::kOverflow);
         if (product == 0.0) return product;  // an underflow stays 0 (its sign included)

@@ -3,6 +3,7 @@
 // Integer arithmetic: gcd, lcm, integer powers, factorials and factorisation texts.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,9 @@ std::int64_t Lcm(std::int32_t a, std::int32_t b);
 // x^n by repeated multiplication, each product rounded before the next; a negative n gives
 // 1 / x^-n. Throws FloatError on overflow and on a zero base with a negative exponent.
 double IntPower(std::int32_t n, double x);
+// The same, stopping with util::Cancelled soon after `cancel` becomes true (it may take 2^31
+// steps).
+double IntPower(std::int32_t n, double x, const std::atomic<bool>* cancel);
 
 // n! for 0 <= n <= 170, multiplied up in order; 0.0 outside that range.
 double Factorial(std::int32_t n);

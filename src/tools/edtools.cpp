@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "about/texts.h"
 #include "gui/guard.h"
@@ -23,7 +24,7 @@
 using gui::ToQString;
 
 TFedTools::TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       list_(list),
       menu_(menu) {
@@ -60,12 +61,21 @@ void TFedTools::FormCreate() {
 
 void TFedTools::ShowToolsEditor() {
     if (!isVisible()) {
+        // 419 x 261 is the window's outer size: its frame takes what the main window's frame takes.
+        if (const QWidget* main = parentWidget())
+            resize(QSize(419, 261) - (main->frameGeometry().size() - main->geometry().size()));
         const QRect screen_area = screen()->availableGeometry();
         move(screen_area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
     show();
     raise();
     activateWindow();
+    // Once the window manager has framed it, its own frame is known: trim to the outer size.
+    QTimer::singleShot(100, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.width() > 0 && frame.height() > 0 && frameGeometry().size() != QSize(419, 261))
+            resize(QSize(419, 261) - frame);
+    });
     menu_.ReloadList();
     LlistaTools();  // also when the file is missing: the list box shows the (empty) list
 }
@@ -162,5 +172,5 @@ void TFedTools::keyPressEvent(QKeyEvent* event) {
         gui::RunGuarded([this] { BtEscClick(); });
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }

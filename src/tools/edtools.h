@@ -5,7 +5,7 @@
 // box drop what was not saved.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include <cstddef>
 
@@ -16,7 +16,8 @@ class ToolList;
 class ToolsMenu;
 }  // namespace tools
 
-class TFedTools : public QWidget {
+// A dialog that is never modal (a window of its own for screen readers too).
+class TFedTools : public QDialog {
     Q_OBJECT
 public:
     TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent = nullptr);

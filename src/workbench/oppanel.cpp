@@ -3,6 +3,11 @@
 // The operation panel: expressions over the series' letters.
 #include "workbench/oppanel.h"
 
+#include <QApplication>
+#include <QShortcut>
+
+#include <chrono>
+
 #include "calc/eval.h"
 #include "gui/strings.h"
 #include "gui/widgets.h"
@@ -38,6 +43,7 @@ double EvaluateExpression(const std::string& expression) {
 }  // namespace workbench
 
 void TFprin::EdOpDblClick() {
+    if (evaluation_.Running()) return;  // one at a time; the panel says that it is working
     const std::string typed = util::RemoveSpaces(ui.EdOp->text().toStdString());
     std::string expression = typed;
     for (std::uint8_t k = 1; k <= serie_.count; ++k)
@@ -45,10 +51,34 @@ void TFprin::EdOpDblClick() {
     if (util::HasAnyOf("&|", expression)) {
         gui::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {
-        // The check quotes what the user typed; the evaluation reads the numbers.
-        gui::SetFieldText(ui.ResOp, gui::ToQString(util::FloatText(workbench::EvaluateExpression(expression))));
+        // The check quotes what the user typed; the evaluation reads the numbers. A long one goes
+        // on while the window stays usable.
+        using namespace std::chrono_literals;
+        const bool finished = evaluation_.Start(
+            expression, [this](const workbench::Evaluation::Outcome& o) { ShowEvaluation(o); }, 50ms);
+        if (!finished) ShowWorking(true);
     }
 }
+
+void TFprin::ShowEvaluation(const workbench::Evaluation::Outcome& outcome) {
+    ShowWorking(false);
+    if (outcome.cancelled) return;  // the expression, the result and the series as they were
+    workbench::ShowFaults(outcome.faults);
+    if (outcome.error) std::rethrow_exception(outcome.error);
+    gui::SetFieldText(ui.ResOp, gui::ToQString(util::FloatText(outcome.value)));
+}
+
+void TFprin::ShowWorking(bool working) {
+    if (working == ui.LCalc->isVisible()) return;
+    ui.LCalc->setVisible(working);
+    cancel_key_->setEnabled(working);
+    if (working)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFprin::CancelEvaluation() { evaluation_.Cancel(); }
 
 void TFprin::InsertIntoEdOp(const QString& text) { ui.EdOp->InsertAtCaret(text); }
 

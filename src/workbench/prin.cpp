@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollBar>
+#include <QShortcut>
 
 #include "about/sobre.h"
 #include "about/texts.h"
@@ -70,6 +71,9 @@ void TFprin::BindHandlers() {
     Bind(ui.CBLletres, &QComboBox::textActivated, this, &TFprin::CBLletresChange);
     Bind(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, &TFprin::CBLletresChange);
     Bind(ui.BtBrrOp, &QPushButton::clicked, this, &TFprin::BtBrrOpClick);
+    cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancel_key_->setEnabled(false);
+    Bind(cancel_key_, &QShortcut::activated, this, &TFprin::CancelEvaluation);
     const std::pair<QAction*, void (TFprin::*)()> menu[] = {{ui.OpGuard, &TFprin::OpGuardClick},
                                                             {ui.OpSurt, &TFprin::OpSurtClick},
                                                             {ui.Info2, &TFprin::Info2Click},
@@ -83,6 +87,10 @@ void TFprin::BindHandlers() {
     // The chosen-base box stays over row 4 as the grid scrolls; the number column fits its texts.
     Bind(ui.TBases->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::PlaceBaseBox);
     Bind(ui.TBases->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::PlaceBaseBox);
+    // When a long number makes the grid scroll sideways, its scroll bar takes the height of the
+    // header row: the grid then shows the four numbers and the box, not the header.
+    Bind(ui.TBases->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+         [this](int, int max) { ui.TBases->verticalScrollBar()->setValue(max); });
     Bind(ui.TBases, &QTableWidget::itemChanged, this, &TFprin::FitGridColumn);
     // Keys: Delete in either list, Enter in the grid; the grid's focus; the lines' height.
     ui.IdLst->installEventFilter(this);

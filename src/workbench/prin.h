@@ -23,6 +23,7 @@
 #include <string>
 
 #include "numbers/notation.h"
+#include "workbench/evaluation.h"
 #include "workbench/prin_form.h"
 #include "workbench/serie.h"
 
@@ -31,6 +32,7 @@ class ToolList;
 class ToolsMenu;
 }  // namespace tools
 
+class QShortcut;
 class TFSobre;
 class TFedTools;
 
@@ -46,6 +48,7 @@ public:
     workbench::PrinForm& Form() { return ui; }
     const workbench::Serie& Series() const { return serie_; }
     const numbers::Bases& DisplayBases() const { return bases_; }
+    bool Evaluating() const { return evaluation_.Running(); }
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
 
     // The number panel.
@@ -97,6 +100,9 @@ private:
     void FormShow();
     void BindHandlers();
     void SelectPlace(int line, QListWidget* other);
+    void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
+    void ShowWorking(bool working);
+    void CancelEvaluation();
     void AlignLetters();   // the letters' list level with the lines, at the same scroll position
     void PlaceBaseBox();   // the chosen-base box over row 4's fixed cell, after its " B ="
     void FitGridColumn();  // the number column as wide as its longest text, at least as designed
@@ -110,4 +116,6 @@ private:
     TFSobre* FSobre = nullptr;
     TFedTools* FedTools = nullptr;
     bool shown_ = false;
+    workbench::Evaluation evaluation_;  // the operation panel's, one at a time
+    QShortcut* cancel_key_ = nullptr;   // Esc, while an evaluation runs
 };

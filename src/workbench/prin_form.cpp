@@ -84,6 +84,7 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
     g->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     g->setWordWrap(false);
     g->setTextElideMode(Qt::ElideNone);  // a long number is shown whole: the grid scrolls
+    g->setTabKeyNavigation(false);       // Tab leaves the grid; the arrows move in it
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) SetGridCell(g, r, c, QString());
 
@@ -168,6 +169,8 @@ void BuildOperationPanel(gui::FormBuilder& b, PrinForm& f) {
         f.*i.button = button;
     }
     f.BtBrrOp = b.Button(p, {"BtBrrOp", {420, 53, 60, 18}, 12}, "reset", "reset operación");
+    f.LCalc = b.Label(p, {"LCalc", {486, 27, 300, 18}}, "Calculando…  (Esc para cancelar)", {Sans(13, kBold), kAqua});
+    f.LCalc->hide();
 }
 
 void BuildMenu(QMainWindow* window, PrinForm& f) {
@@ -230,9 +233,10 @@ void BuildPrinForm(QMainWindow* window, PrinForm& f) {
 
     gui::FormBuilder b(f.client);
     f.PN = b.Panel(f.client, {"PN", {541, 0, 264, 56}, 0}, "Número", kRaised, 1, {.background = kPN});
-    f.P1N = b.Panel(f.client, {"P1N", {538, 56, 268, 227}, 1}, "Resultados", kRaised, 2, {.background = kP1N});
+    f.P1N = b.Panel(f.client, {"P1N", {538, 56, 268, 227}, 1}, "Resultados", kRaised, 1, {.background = kP1N}, true);
     f.Panel1 = b.Panel(f.client, {"Panel1", {13, 8, 518, 267}, 2}, "Serie", kRaised, 1, {.background = kPanel1});
-    f.Panel2 = b.Panel(f.client, {"Panel2", {10, 286, 799, 89}, 3}, "Operación", kRaised, 2, {.background = kOlive});
+    f.Panel2 =
+        b.Panel(f.client, {"Panel2", {10, 286, 799, 89}, 3}, "Operación", kRaised, 1, {.background = kOlive}, true);
 
     BuildNPanel(b, f);
     BuildResultsPanel(b, f);

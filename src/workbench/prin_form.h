@@ -48,6 +48,7 @@ struct PrinForm {
     QLineEdit* ResOp;
     QPushButton *BtIgual, *Btsum, *BtRest, *BtMult, *BtDiv, *BtPot, *BtFct, *BtPar1, *BtPar2, *BtAnd, *BtOr, *BtBrrOp;
     QComboBox* CBLletres;
+    QLabel* LCalc;  // shown while a long evaluation runs
     // The menu bar.
     QMenuBar* MainMenu1;
     QMenu *Archivo1, *Info1;

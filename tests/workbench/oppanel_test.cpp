@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QElapsedTimer>
+
+#include "numbers/arith.h"
+#include "util/text.h"
 
 #include "support/gui_fixture.h"
 
@@ -132,6 +136,42 @@ TEST_F(OperationPanel, ResetEmptiesBothFieldsAndKeepsTheSeries) {
     EXPECT_EQ(Text(f->ResOp), "");
     EXPECT_EQ(prin->Series().count, 2);
     EXPECT_EQ(f->CBLletres->count(), 2);
+}
+
+// Waits, handling events, while an evaluation runs; false if it is still running after `seconds`.
+bool WaitForEvaluation(const TFprin* prin, int seconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (prin->Evaluating() && timer.elapsed() < seconds * 1000) QTest::qWait(10);
+    return !prin->Evaluating();
+}
+
+TEST_F(OperationPanel, ALongEvaluationRunsAsideAndEscCancelsIt) {
+    EXPECT_EQ(Evaluate("a+b"), "22");
+    const QString slow = QStringLiteral("1.0000001^2147483647");  // 2^31 multiplications
+    EXPECT_EQ(Evaluate(slow), "22") << "the result shows when it is ready";
+    EXPECT_TRUE(prin->Evaluating());
+    EXPECT_TRUE(f->LCalc->isVisible()) << "the panel says that it is working";
+    Add("7");  // the window goes on meanwhile
+    EXPECT_EQ(prin->Series().count, 3);
+    QTest::keyClick(f->EdOp, Qt::Key_Escape);
+    ASSERT_TRUE(WaitForEvaluation(prin, 30));
+    EXPECT_EQ(Text(f->ResOp), "22");
+    EXPECT_EQ(f->EdOp->text(), slow);
+    EXPECT_FALSE(f->LCalc->isVisible());
+    EXPECT_TRUE(sink.Empty());
+
+    // Run to its end, a long one gives exactly the value computed directly.
+    Type(f->EdOp, "1.0000001^200000000/a");
+    Enter(f->EdOp);
+    ASSERT_TRUE(WaitForEvaluation(prin, 300));
+    EXPECT_EQ(Text(f->ResOp), util::FloatText(numbers::IntPower(200000000, 1.0000001) / 12));
+    // Faults and errors come in the order they were met, as before.
+    Type(f->EdOp, "5/0+1.0000001^200000000^1000");
+    Enter(f->EdOp);
+    ASSERT_TRUE(WaitForEvaluation(prin, 300));
+    EXPECT_EQ(sink.Take(), (std::vector<Notice>{{"notice", "* Error *", "Divisi\u00F3 per zero"},
+                                                {"error", "", "Floating point overflow"}}));
 }
 
 }  // namespace
