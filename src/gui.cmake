@@ -20,15 +20,19 @@ enteros_layer(enteros_tools_windows QT FOLDERS util about tools gui LINKS entero
   SOURCES tools/edtools.cpp tools/edtools.h tools/edtools_form.cpp tools/edtools_form.h
   tools/toolsmenu.cpp tools/toolsmenu.h)
 
-enteros_layer(enteros_workbench QT FOLDERS util numbers calc about tools gui workbench
-  LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_gui enteros_about_window
-  enteros_tools_windows SOURCES
+enteros_layer(enteros_learn_windows QT FOLDERS util learn gui aprender LINKS enteros_gui enteros_learn SOURCES
+  aprender/proced.cpp aprender/proced.h aprender/proced_form.cpp aprender/proced_form.h
+  aprender/render.cpp aprender/render.h)
+
+enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools gui aprender workbench
+  LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_gui enteros_about_window
+  enteros_tools_windows enteros_learn_windows SOURCES
   workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
   workbench/oppanel.cpp workbench/oppanel.h workbench/panel.cpp
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h workbench/report.cpp
   resources/resources.qrc)
 
-enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc tools gui workbench LINKS enteros_workbench SOURCES
+enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc learn tools gui workbench LINKS enteros_workbench SOURCES
   workbench/main.cpp)
 target_compile_definitions(enteros PRIVATE ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
 

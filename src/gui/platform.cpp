@@ -114,8 +114,16 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog
     }
     dialog->setNameFilters(r.filter.isEmpty() ? QStringList() : r.filter.split(QStringLiteral(";;")));
     dialog->setDefaultSuffix(r.default_suffix);
+    if (!r.suffixes.isEmpty()) dialog->selectNameFilter(dialog->nameFilters().value(0));
     dialog->selectFile(QString());
+    // A name typed without a suffix takes the one of the chosen filter.
+    const QMetaObject::Connection follow = QObject::connect(
+        dialog.data(), &QFileDialog::filterSelected, dialog.data(), [&r, &dialog](const QString& filter) {
+            const qsizetype at = dialog->nameFilters().indexOf(filter);
+            if (at >= 0 && at < r.suffixes.size()) dialog->setDefaultSuffix(r.suffixes[at]);
+        });
     const bool accepted = dialog->exec() == QDialog::Accepted;
+    QObject::disconnect(follow);
     if (dialog.isNull()) return std::nullopt;
     // A line edit connects its completer each time it takes the focus and lets go only when it
     // sees the focus leave, which a hidden dialog's field may not: let go here.

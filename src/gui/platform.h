@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,7 @@ struct FileDialogRequest {
     QWidget* parent = nullptr;
     QString filter;
     QString default_suffix;  // added to a name typed without one
+    QStringList suffixes;    // when given, the suffix that goes with each filter, in order
 };
 
 // The file dialogs, replaceable by tests. An empty answer means cancelled.

@@ -26,10 +26,6 @@ void AppendFactor(std::string& text, std::uint32_t prime, unsigned exponent) {
     }
 }
 
-std::uint32_t Bound(std::int32_t n) {
-    return static_cast<std::uint32_t>(std::lround(std::sqrt(static_cast<double>(n))));
-}
-
 // The primes up to 46341, the rounded square root of 2147483647; made on first use.
 const std::vector<std::uint32_t>& SmallPrimes() {
     static const std::vector<std::uint32_t> primes = [] {
@@ -99,28 +95,34 @@ double Factorial(std::int32_t n) {
     return f;
 }
 
-std::string FactorText(std::int32_t n) {
-    if (n <= 1) return {};
-    const std::uint32_t bound = Bound(n);
+std::vector<PrimePower> PrimeFactors(std::int32_t n) {
+    std::vector<PrimePower> factors;
+    if (n <= 1) return factors;
     auto m = static_cast<std::uint32_t>(n);
-    std::string text;
-    // Every prime factor up to the bound is a pair; at most one factor above it is left over.
-    // The divisor 2 is always tried, even when the bound is 1.
+    // Trial division by the primes while p² ≤ m; what is left above 1 is a prime.
     for (std::uint32_t p : SmallPrimes()) {
-        if (p > 2 && (p > bound || p * p > m)) break;
+        if (p * p > m) break;
         if (m % p != 0) continue;
         unsigned e = 0;
         do {
             m /= p;
             ++e;
         } while (m % p == 0);
-        AppendFactor(text, p, e);
+        factors.push_back({static_cast<std::int32_t>(p), static_cast<int>(e)});
         if (m == 1) break;
     }
-    if (m > 1) {
-        text += kSeparator;
-        text += std::to_string(m);
-    }
+    if (m > 1) factors.push_back({static_cast<std::int32_t>(m), 1});
+    return factors;
+}
+
+std::string FactorText(std::int32_t n) {
+    const std::vector<PrimePower> factors = PrimeFactors(n);
+    // Trial division up to the square root leaves a prime n (but 2, which is always tried) over,
+    // and a leftover is written after a separator, also when nothing stands before it.
+    if (factors.size() == 1 && factors[0].exponent == 1 && n != 2) return kSeparator + std::to_string(n);
+    std::string text;
+    for (const PrimePower& f : factors)
+        AppendFactor(text, static_cast<std::uint32_t>(f.prime), static_cast<unsigned>(f.exponent));
     return text;
 }
 

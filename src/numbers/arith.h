@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace numbers {
 
@@ -24,6 +25,15 @@ double IntPower(std::int32_t n, double x, const std::atomic<bool>* cancel);
 
 // n! for 0 <= n <= 170, multiplied up in order; 0.0 outside that range.
 double Factorial(std::int32_t n);
+
+struct PrimePower {
+    std::int32_t prime;
+    int exponent;
+    bool operator==(const PrimePower&) const = default;
+};
+
+// The prime factors of n in increasing order, each with its exponent; empty for n <= 1.
+std::vector<PrimePower> PrimeFactors(std::int32_t n);
 
 // The prime factorisation as shown: "2^(2) · 3"; a prime factor above the square root is
 // written after a separator, so a prime n gives " · n". Empty for n <= 1.

@@ -18,7 +18,6 @@
 
 #include "calc/check.h"
 
-
 namespace workbench {
 
 class Evaluation {

@@ -55,10 +55,12 @@ void TFprin::FillBaseTexts(std::int32_t n) {
 }
 
 void TFprin::MostraRes1(std::int32_t n) {
+    shown_n_ = n;
     MostraDF(n);
     const double f = numbers::Factorial(n);
     gui::SetFieldText(ui.RFctl, f == 0.0 ? QStringLiteral("No calculable (N > 170)") : ToQString(util::FloatText(f)));
     FillBaseTexts(n);
+    emit LearnStateChanged();
 }
 
 void TFprin::PosaN(std::int32_t n) {
@@ -74,6 +76,8 @@ void TFprin::BuidaN() {
     ui.IdN->setFocus();
     Highlight(ui.IdLst, -1);
     Highlight(ui.LstNoms, -1);
+    shown_n_.reset();
+    emit LearnStateChanged();
 }
 
 void TFprin::FitGridColumn() {
@@ -155,6 +159,7 @@ void TFprin::IncorporaNum() {
     MostraRes1(n);
     ui.IdLst->addItem(ToQString(t + '\t' + BaseTexts[0] + '\t' + BaseTexts[1]));
     LlistaLletres();
+    emit LearnStateChanged();
 }
 
 void TFprin::MostraMCDMCM() {
@@ -208,7 +213,7 @@ void TFprin::ReiniciaSerie() {
     ui.CBLletres->clear();
     serie_.Clear();
     NetejaMD();
-    BuidaN();
+    BuidaN();  // tells the "Aprender" windows
 }
 
 void TFprin::BtRstClick() {
@@ -243,6 +248,7 @@ void TFprin::LstBasesChange(const QString& text) {
     if (value < 2 || value > 16) return;
     bases_[3] = static_cast<std::uint8_t>(value);
     if (serie_.HasSelection()) FillBaseTexts(serie_.At(serie_.selected));
+    emit LearnStateChanged();
 }
 
 void TFprin::LstBasesDblClick() {
@@ -251,4 +257,5 @@ void TFprin::LstBasesDblClick() {
     workbench::SetGridCell(ui.TBases, 4, 0, text);
     const std::int32_t value = util::StrToInt(text.toStdString());
     if (value >= 2 && value <= 16) bases_[3] = static_cast<std::uint8_t>(value);
+    emit LearnStateChanged();
 }

@@ -13,6 +13,7 @@
 
 #include "about/sobre.h"
 #include "about/texts.h"
+#include "aprender/proced.h"
 #include "gui/guard.h"
 #include "tools/edtools.h"
 #include "tools/launch.h"
@@ -141,6 +142,8 @@ void TFprin::FormCreate() {
     PlaceBaseBox();
     about::Language = about::kSpanish;
     tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
+    workbench::BuildLearnMenu(ui);
+    gui::Bind(ui.OpProced, &QAction::triggered, this, &TFprin::OpProcedClick);
     // Read on a worker thread: a long tool list never holds up the window.
     tools_menu_->RebuildToolsMenuInBackground();
 }
@@ -175,6 +178,25 @@ void TFprin::QuantaIntCo1Click() {
 }
 
 void TFprin::OpSurtClick() { QApplication::exit(0); }
+
+learn::MainState TFprin::LearnState() const {
+    learn::MainState state;
+    state.n = shown_n_;
+    const auto numbers = serie_.Numbers();
+    state.series.assign(numbers.begin(), numbers.end());
+    for (std::size_t k = 0; k < 4; ++k)
+        if (bases_[k] >= 2 && bases_[k] <= 16) state.bases.push_back(bases_[k]);
+    return state;
+}
+
+void TFprin::OpProcedClick() {
+    if (proced_ == nullptr) {
+        proced_ = new TFProced(this);
+        gui::Bind(this, &TFprin::LearnStateChanged, proced_, [this] { proced_->Follow(LearnState()); });
+    }
+    proced_->Follow(LearnState());
+    proced_->ShowBeside(this);
+}
 
 void TFprin::Tools(int position) {
     if (position == 0) {

@@ -20,8 +20,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "learn/procedure.h"
 #include "numbers/notation.h"
 #include "workbench/evaluation.h"
 #include "workbench/prin_form.h"
@@ -33,6 +35,7 @@ class ToolsMenu;
 }  // namespace tools
 
 class QShortcut;
+class TFProced;
 class TFSobre;
 class TFedTools;
 
@@ -49,6 +52,9 @@ public:
     const workbench::Serie& Series() const { return serie_; }
     const numbers::Bases& DisplayBases() const { return bases_; }
     bool Evaluating() const { return evaluation_.Running(); }
+    // What the "Aprender" windows follow: the number panel's N, the series and the bases.
+    learn::MainState LearnState() const;
+    TFProced* Procedimiento() const { return proced_; }
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
 
     // The number panel.
@@ -89,6 +95,11 @@ public:
     void OpwebClick();
     void QuantaIntCo1Click();
     void Tools(int position);
+    void OpProcedClick();
+
+signals:
+    // The number panel's N, the series or the chosen base changed.
+    void LearnStateChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -116,6 +127,8 @@ private:
     TFSobre* FSobre = nullptr;
     TFedTools* FedTools = nullptr;
     bool shown_ = false;
-    workbench::Evaluation evaluation_;  // the operation panel's, one at a time
-    QShortcut* cancel_key_ = nullptr;   // Esc, while an evaluation runs
+    std::optional<std::int32_t> shown_n_;  // the N the number panel shows
+    TFProced* proced_ = nullptr;           // made when first asked for
+    workbench::Evaluation evaluation_;     // the operation panel's, one at a time
+    QShortcut* cancel_key_ = nullptr;      // Esc, while an evaluation runs
 };

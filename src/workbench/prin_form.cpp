@@ -201,6 +201,21 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
 
 }  // namespace
 
+void BuildLearnMenu(PrinForm& f) {
+    f.Aprender1 = gui::AddMenu(f.MainMenu1, "Aprender1", "&Aprender");
+    const struct {
+        QAction* PrinForm::*action;
+        const char* name;
+        const char* caption;
+        Qt::Key key;
+    } entries[] = {{&PrinForm::OpProced, "OpProced", "Procedimiento...", Qt::Key_F5},
+                   {&PrinForm::OpPractica, "OpPractica", "Practicar...", Qt::Key_F6}};
+    for (const auto& e : entries) {
+        f.*e.action = gui::AddAction(f.Aprender1, e.name, e.caption);
+        (f.*e.action)->setShortcut(QKeySequence(e.key));
+    }
+}
+
 void SetGridCell(QTableWidget* grid, int row, int column, const QString& text) {
     QTableWidgetItem* item = grid->item(row, column);
     if (item == nullptr) {

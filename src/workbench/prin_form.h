@@ -53,7 +53,13 @@ struct PrinForm {
     QMenuBar* MainMenu1;
     QMenu *Archivo1, *Info1;
     QAction *OpGuard, *N1, *OpSurt, *Info2, *Opweb, *QuantaIntCo1;
+    // The "Aprender" menu, last in the bar (after the Tools menu, added at creation).
+    QMenu* Aprender1;
+    QAction *OpProced, *OpPractica;
 };
+
+// Adds the "Aprender" menu at the end of the menu bar.
+void BuildLearnMenu(PrinForm& f);
 
 // The operation panel's insertion buttons: the builder makes them from this table and the
 // window binds each to insert its text into the expression.

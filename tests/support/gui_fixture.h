@@ -26,6 +26,9 @@
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
+// Failing checks print Qt's strings as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace testing_support {
 
 // The entries of the Tools menu's tools in order, through its submenus (each opened as the

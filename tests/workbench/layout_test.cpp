@@ -78,7 +78,7 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
 
     QStringList menus;
     for (QAction* a : f->MainMenu1->actions()) menus << a->text();
-    EXPECT_EQ(menus, QStringList({"Archivo", "Info", "Utilidades"}));
+    EXPECT_EQ(menus, QStringList({"Archivo", "Info", "Utilidades", "&Aprender"})) << "Aprender is added last";
     QStringList archivo;
     for (QAction* a : f->Archivo1->actions()) archivo << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(archivo, QStringList({"Guardar", "-", "Salir"}));

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Procedimiento" window brought up to date for a new N: every section (1000! included),
+// the factor tree drawn, the text laid out. Must stay well under one frame (16 ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTextBrowser>
+
+#include "aprender/proced.h"
+#include "learn/procedure.h"
+#include "workbench/app.h"
+#include "workbench/prin.h"
+
+namespace {
+
+learn::MainState Busy(std::int32_t n) {
+    learn::MainState s;
+    s.n = n;
+    for (std::int32_t k = 1; k <= 20; ++k) s.series.push_back(k);
+    s.bases = {16, 2, 8, 3};
+    return s;
+}
+
+// The working alone, as the core computes it.
+void BM_Procedure(benchmark::State& state) {
+    const learn::MainState s = Busy(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(learn::Procedure(s));
+}
+BENCHMARK(BM_Procedure)->Arg(1000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+
+// The window updated for a new N, as the user sees it.
+void BM_ProcedimientoUpdate(benchmark::State& state) {
+    workbench::Application app;
+    app.FPrin->show();
+    app.FPrin->OpProcedClick();
+    TFProced* w = app.FPrin->Procedimiento();
+    QApplication::processEvents();
+    std::int32_t n = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        w->Follow(Busy(n));
+        w->Update();
+        w->Form().Texto->document()->documentLayout();  // laid out
+        n ^= 1;  // another N each time
+    }
+}
+BENCHMARK(BM_ProcedimientoUpdate)->Arg(1000)->Arg(1073741824)->Unit(benchmark::kMillisecond);
+
+}  // namespace

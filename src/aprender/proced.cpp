@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "aprender/proced.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "aprender/render.h"
+#include "gui/guard.h"
+#include "gui/platform.h"
+#include "gui/strings.h"
+
+TFProced::TFProced(QWidget* parent) : QDialog(parent), update_timer_(new QTimer(this)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    aprender::BuildProcedForm(this, ui);
+    update_timer_->setSingleShot(true);
+    update_timer_->setInterval(0);
+    BindHandlers();
+}
+
+void TFProced::BindHandlers() {
+    using gui::Bind;
+    Bind(update_timer_, &QTimer::timeout, this, &TFProced::Update);
+    Bind(ui.BtCopiar, &QPushButton::clicked, this, &TFProced::BtCopiarClick);
+    Bind(ui.BtGuardar, &QPushButton::clicked, this, &TFProced::BtGuardarClick);
+    Bind(ui.BtCerrar, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TFProced::Follow(const learn::MainState& state) {
+    if (state == state_ && shown_state_current_) return;
+    state_ = state;
+    shown_state_current_ = false;
+    if (isVisible()) update_timer_->start();
+}
+
+void TFProced::Update() {
+    working_ = learn::Procedure(state_);
+    // Keep the reader's place when only the state below it changed.
+    const int scrolled = ui.Texto->verticalScrollBar()->value();
+    QTextDocument* document = ui.Texto->document();
+    document->setDefaultFont(font());
+    const int tree_width = std::max(200, ui.Texto->viewport()->width() - 40);
+    aprender::FillDocument(*document, working_, tree_width, devicePixelRatioF());
+    ui.Texto->verticalScrollBar()->setValue(scrolled);
+    shown_state_current_ = true;
+}
+
+void TFProced::ShowBeside(const QWidget* beside) {
+    if (!placed_ && beside != nullptr) {
+        placed_ = true;
+        // To the right of the main window when there is room, else to its left, else over it.
+        const QRect screen = beside->screen()->availableGeometry();
+        const QRect main = beside->frameGeometry();
+        QPoint at(main.right() + 8, main.top());
+        if (at.x() + width() > screen.right()) at.setX(main.left() - width() - 24);
+        if (at.x() < screen.left()) at.setX(screen.right() - width() - 16);
+        at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height() - 40)));
+        move(at);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TFProced::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!shown_state_current_) gui::RunGuarded([this] { Update(); });
+}
+
+void TFProced::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The tree is drawn to the width of the text.
+    if (isVisible()) {
+        shown_state_current_ = false;
+        update_timer_->start();
+    }
+}
+
+void TFProced::BtCopiarClick() { QApplication::clipboard()->setText(gui::ToQString(learn::PlainText(working_))); }
+
+void TFProced::BtGuardarClick() {
+    gui::FileDialogRequest request;
+    request.parent = this;
+    request.filter = QStringLiteral("Texto UTF-8 (*.txt);;PDF (*.pdf)");
+    request.default_suffix = QStringLiteral("txt");
+    request.suffixes = {QStringLiteral("txt"), QStringLiteral("pdf")};
+    const std::optional<std::string> name = gui::AskSaveFileName(request);
+    if (!name) return;
+    const QString file = gui::ToQString(*name);
+    if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        aprender::SavePdf(working_, file, QStringLiteral("Procedimiento"));
+    else
+        aprender::SaveText(learn::PlainText(working_), file);
+}

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Procedimiento" window: how each result of the main window is reached, following the main
+// window as it changes. "Copiar" puts the working on the clipboard as text; "Guardar..." writes
+// it as UTF-8 text or as a PDF with the factor tree.
+#pragma once
+
+#include <QDialog>
+
+#include "aprender/proced_form.h"
+#include "learn/procedure.h"
+
+class QTimer;
+
+class TFProced : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFProced(QWidget* parent = nullptr);
+
+    // The main window's state changed: the working follows at once (on the next turn of the
+    // event loop, so that a burst of changes makes one update).
+    void Follow(const learn::MainState& state);
+    // Shows the window beside `beside` (the first time) and brings it to the front.
+    void ShowBeside(const QWidget* beside);
+
+    const learn::MainState& State() const { return state_; }
+    const learn::Document& Working() const { return working_; }
+    aprender::ProcedForm& Form() { return ui; }
+
+    // Brings the text up to date with the state now; what Follow's timer runs.
+    void Update();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BindHandlers();
+    void BtCopiarClick();
+    void BtGuardarClick();
+
+    aprender::ProcedForm ui{};
+    learn::MainState state_;
+    learn::Document working_;
+    bool shown_state_current_ = false;
+    bool placed_ = false;
+    QTimer* update_timer_;
+};

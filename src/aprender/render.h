@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A worked explanation (learn::Document) on screen and on paper: as rich text with its factor
+// trees drawn as pictures, and as a PDF.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+#include "learn/document.h"
+
+class QFont;
+class QTextDocument;
+
+namespace aprender {
+
+// Draws the factor tree of n (2 or more) to fit `width` pixels across: composite numbers as
+// text, primes in circles, a line from each number to its two factors.
+QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font);
+
+// Fills a text document with the explanation; each tree is a picture `tree_width` wide.
+void FillDocument(QTextDocument& target, const learn::Document& document, int tree_width, qreal pixel_ratio);
+
+// Writes the explanation to a PDF file, an A4 page after another, the trees included. Throws
+// util::InOutError with the reason when the file cannot be written.
+void SavePdf(const learn::Document& document, const QString& file, const QString& title);
+
+// Writes the explanation as UTF-8 text, safely: the file is replaced only once it is complete.
+// Throws util::InOutError with the reason when it cannot be written.
+void SaveText(const std::string& text, const QString& file);
+
+}  // namespace aprender

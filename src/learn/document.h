@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A worked explanation as a list of blocks (headings, sentences, formulas, tables and factor
+// trees), so that one wording serves the window, the clipboard, a text file and a PDF.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace learn {
+
+struct Table {
+    std::vector<std::vector<std::string>> rows;
+    bool header = false;  // the first row names the columns
+    bool ladder = false;  // two columns with a vertical rule between them: the division ladder
+    bool names = false;   // the first column names the rows (left-aligned); numbers align right
+};
+
+struct Block {
+    enum class Kind { Heading, Subheading, Text, Formula, Table, Tree };
+    Kind kind = Kind::Text;
+    std::string text;           // Heading, Text, Formula
+    Table table;                // Table
+    std::int32_t tree_of = 0;   // Tree: the number whose factor tree stands here (2 or more)
+};
+
+using Document = std::vector<Block>;
+
+Block Heading(std::string text);
+Block Subheading(std::string text);
+Block Text(std::string text);
+Block Formula(std::string text);
+Block TableBlock(Table table);
+Block TreeBlock(std::int32_t n);
+
+// The document as plain UTF-8 text: headings underlined, table columns aligned with blanks, the
+// ladder's rule as "│", a factor tree as the line of each split.
+std::string PlainText(const Document& document);
+
+// An exponent as superscript digits: 3 -> "³".
+std::string Superscript(int exponent);
+
+// A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
+std::string Grouped(const std::string& digits, const std::string& separator = " ");
+
+}  // namespace learn
