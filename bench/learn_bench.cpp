@@ -41,7 +41,7 @@ void BM_ProcedimientoUpdate(benchmark::State& state) {
         w->Follow(Busy(n));
         w->Update();
         w->Form().Texto->document()->documentLayout();  // laid out
-        n ^= 1;  // another N each time
+        n ^= 1;                                         // another N each time
     }
 }
 BENCHMARK(BM_ProcedimientoUpdate)->Arg(1000)->Arg(1073741824)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "aprender/render.h"
@@ -43,10 +44,13 @@ void TFProced::Update() {
     working_ = learn::Procedure(state_);
     // Keep the reader's place when only the state below it changed.
     const int scrolled = ui.Texto->verticalScrollBar()->value();
-    QTextDocument* document = ui.Texto->document();
+    // A new document is filled away from the view and then swapped in: cheaper than changing the
+    // one on show.
+    auto* document = new QTextDocument(ui.Texto);
     document->setDefaultFont(font());
-    const int tree_width = std::max(200, ui.Texto->viewport()->width() - 40);
-    aprender::FillDocument(*document, working_, tree_width, devicePixelRatioF());
+    document->setTextWidth(ui.Texto->viewport()->width());  // laid out once, at the view's width
+    aprender::FillDocument(*document, working_);
+    ui.Texto->setDocument(document);  // deletes the old one, its child too
     ui.Texto->verticalScrollBar()->setValue(scrolled);
     shown_state_current_ = true;
 }

@@ -15,7 +15,10 @@ namespace aprender {
 void BuildProcedForm(QDialog* window, ProcedForm& f) {
     window->setObjectName("FProced");
     window->setWindowTitle(QStringLiteral("Procedimiento"));
-    window->setFont(gui::Sans(13));
+    // A free font by its own name: the text holds many formats, each resolving its family.
+    QFont text_font(QStringLiteral("DejaVu Sans"));
+    text_font.setPixelSize(13);
+    window->setFont(text_font);
     window->resize(560, 680);
     // A window of its own that grows with its text: laid out, not placed.
     gui::FormBuilder b(window);

@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aprender/render.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
+#include <QTextObjectInterface>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -19,85 +22,57 @@
 
 namespace aprender {
 
+namespace {}  // namespace
+
 namespace {
 
-QString Escaped(const std::string& text) { return gui::ToQString(text).toHtmlEscaped(); }
+// The tree on its grid at full size.
+struct TreeLayout {
+    std::vector<learn::TreeNode> nodes;
+    QFont font;
+    qreal cell_w = 28, cell_h = 44;
+    QSizeF size;  // natural size
+};
 
-QString TableHtml(const learn::Table& t) {
-    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" style=\"margin-left:16px\">");
-    for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        html += QStringLiteral("<tr>");
-        for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
-            QString style = QStringLiteral("padding-left:8px; padding-right:8px;");
-            // The ladder's rule between its two columns; a line under the header.
-            if (t.ladder && c == 0) style += QStringLiteral(" border-right: 2px solid black;");
-            if (t.header && r == 0) style += QStringLiteral(" border-bottom: 1px solid gray; font-weight:bold;");
-            const bool left = t.names && c == 0;
-            html += QStringLiteral("<td align=\"%1\" style=\"%2\">%3</td>")
-                        .arg(left ? QStringLiteral("left") : QStringLiteral("right"), style, Escaped(t.rows[r][c]));
-        }
-        html += QStringLiteral("</tr>");
-    }
-    return html + QStringLiteral("</table>");
-}
-
-QString Html(const learn::Document& document) {
-    QString html;
-    for (const learn::Block& b : document) {
-        switch (b.kind) {
-        case learn::Block::Kind::Heading: html += QStringLiteral("<h3>%1</h3>").arg(Escaped(b.text)); break;
-        case learn::Block::Kind::Subheading: html += QStringLiteral("<h4>%1</h4>").arg(Escaped(b.text)); break;
-        case learn::Block::Kind::Text: html += QStringLiteral("<p>%1</p>").arg(Escaped(b.text)); break;
-        case learn::Block::Kind::Formula:
-            html += QStringLiteral("<p style=\"margin-left:16px\"><b>%1</b></p>").arg(Escaped(b.text));
-            break;
-        case learn::Block::Kind::Table: html += TableHtml(b.table); break;
-        case learn::Block::Kind::Tree:
-            html += QStringLiteral("<p align=\"center\"><img src=\"tree:%1\"></p>").arg(b.tree_of);
-            break;
-        }
-    }
-    return html;
-}
-
-}  // namespace
-
-QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font) {
-    const std::vector<learn::TreeNode> tree = learn::FactorTree(n);
+TreeLayout LayOut(std::int32_t n, const QFont& base) {
+    TreeLayout t;
+    t.nodes = learn::FactorTree(n);
+    t.font = base;
+    t.font.setPixelSize(14);
+    t.font.setBold(true);
+    const QFontMetrics metrics(t.font);
     int columns = 1, rows = 1, widest = 0;
-    QFont f = font;
-    f.setPixelSize(14);
-    f.setBold(true);
-    const QFontMetrics metrics(f);
-    for (const learn::TreeNode& node : tree) {
+    for (const learn::TreeNode& node : t.nodes) {
         columns = std::max(columns, node.column + 1);
         rows = std::max(rows, node.row + 1);
         widest = std::max(widest, metrics.horizontalAdvance(QString::number(node.value)));
     }
-    // The grid at full size: a number and its neighbour two columns away must not touch.
-    const qreal cell_w = std::max<qreal>(28, widest / 2.0 + 12);
-    const qreal cell_h = 44;
-    const qreal natural_w = cell_w * (columns + 1), natural_h = cell_h * rows + 8;
-    const qreal scale = std::min<qreal>(1.0, width / natural_w);
-    const QSize size(width, static_cast<int>(natural_h * scale) + 1);
-    QImage image(size * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixel_ratio);
-    image.fill(Qt::white);
-    QPainter p(&image);
+    // A number and its neighbour two columns away must not touch.
+    t.cell_w = std::max<qreal>(28, widest / 2.0 + 12);
+    t.size = QSizeF(t.cell_w * (columns + 1), t.cell_h * rows + 8);
+    return t;
+}
+
+// Paints the tree scaled into `target`, keeping its proportions.
+void Paint(QPainter& p, const TreeLayout& t, const QRectF& target) {
+    const qreal scale = std::min(target.width() / t.size.width(), target.height() / t.size.height());
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(target.center() - QPointF(t.size.width() * scale / 2, t.size.height() * scale / 2));
     p.scale(scale, scale);
-    p.translate((width / scale - natural_w) / 2 + cell_w / 2, 4);
-    p.setFont(f);
-    const auto centre = [&](const learn::TreeNode& node) {
-        return QPointF(cell_w * (node.column + 0.5), cell_h * node.row + cell_h / 2);
+    p.translate(t.cell_w / 2, 4);
+    p.setFont(t.font);
+    const QFontMetrics metrics(t.font);
+    const auto centre = [&t](const learn::TreeNode& node) {
+        return QPointF(t.cell_w * (node.column + 0.5), t.cell_h * node.row + t.cell_h / 2);
     };
     p.setPen(QPen(Qt::darkGray, 1.5));
-    for (const learn::TreeNode& node : tree) {
+    for (const learn::TreeNode& node : t.nodes) {
         if (node.left < 0) continue;
         for (int child : {node.left, node.right})
-            p.drawLine(centre(node) + QPointF(0, 9), centre(tree[static_cast<std::size_t>(child)]) - QPointF(0, 9));
+            p.drawLine(centre(node) + QPointF(0, 9), centre(t.nodes[static_cast<std::size_t>(child)]) - QPointF(0, 9));
     }
-    for (const learn::TreeNode& node : tree) {
+    for (const learn::TreeNode& node : t.nodes) {
         const QString text = QString::number(node.value);
         const qreal w = metrics.horizontalAdvance(text) + 12;
         const QRectF box(centre(node) - QPointF(w / 2, 12), QSizeF(w, 24));
@@ -113,15 +88,181 @@ QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font
         p.setPen(Qt::black);
         p.drawText(box, Qt::AlignCenter, text);
     }
+    p.restore();
+}
+
+constexpr int kTreeObject = QTextFormat::UserObject + 1;
+constexpr int kTreeNumber = QTextFormat::UserProperty + 1;
+
+// A factor tree inside a text: it takes the width of the text (no more than its natural size)
+// and is painted only when it shows, on screen or on paper.
+class TreeObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
+        const TreeLayout t = LayOut(format.property(kTreeNumber).toInt(), doc->defaultFont());
+        const qreal room = std::max<qreal>(120, doc->textWidth() - 2 * doc->documentMargin() - 24);
+        const qreal scale = std::min<qreal>(1.0, room / t.size.width());
+        return t.size * scale;
+    }
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                    const QTextFormat& format) override {
+        Paint(*painter, LayOut(format.property(kTreeNumber).toInt(), doc->defaultFont()), rect);
+    }
+};
+
+}  // namespace
+
+QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font) {
+    const TreeLayout t = LayOut(n, font);
+    const qreal scale = std::min<qreal>(1.0, width / t.size.width());
+    const QSize size(width, static_cast<int>(t.size.height() * scale) + 1);
+    QImage image(size * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixel_ratio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    Paint(p, t, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
-void FillDocument(QTextDocument& target, const learn::Document& document, int tree_width, qreal pixel_ratio) {
-    for (const learn::Block& b : document)
-        if (b.kind == learn::Block::Kind::Tree)
-            target.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("tree:%1").arg(b.tree_of)),
-                               TreeImage(b.tree_of, tree_width, pixel_ratio, target.defaultFont()));
-    target.setHtml(Html(document));
+namespace {
+
+// Builds the document block by block. The tables of numbers are lines with right-aligned tab
+// stops, far cheaper to lay out than table cells; only the ladder, which needs its rule, is a
+// table.
+class Builder {
+public:
+    explicit Builder(QTextDocument& target) : doc_(target), at_(&target), metrics_(target.defaultFont()) {
+        bold_.setFontWeight(QFont::Bold);
+        QFont larger = target.defaultFont();
+        larger.setBold(true);
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 13 / 10);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 1.3);
+        heading_.setFont(larger);
+        subheading_.setFontWeight(QFont::Bold);
+        subheading_.setFontItalic(true);
+    }
+
+    void Add(const learn::Block& b) {
+        switch (b.kind) {
+        case learn::Block::Kind::Heading: Paragraph(b.text, heading_, 0, first_ ? 0 : 14); break;
+        case learn::Block::Kind::Subheading: Paragraph(b.text, subheading_, 0, 8); break;
+        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4); break;
+        case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
+        case learn::Block::Kind::Table: b.table.ladder ? Ladder(b.table) : Columns(b.table); break;
+        case learn::Block::Kind::Tree: Tree(b.tree_of); break;
+        }
+        first_ = false;
+    }
+
+private:
+    static constexpr qreal kIndent = 16;
+
+    void NewBlock(qreal indent, qreal above, Qt::Alignment align = Qt::AlignLeft) {
+        QTextBlockFormat f;
+        f.setLeftMargin(indent);
+        f.setTopMargin(above);
+        f.setAlignment(align);
+        if (first_)
+            at_.setBlockFormat(f);
+        else
+            at_.insertBlock(f);
+    }
+
+    void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above) {
+        NewBlock(indent, above);
+        at_.insertText(gui::ToQString(text), format);
+    }
+
+    // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.
+    void Columns(const learn::Table& t) {
+        std::vector<int> widths;
+        for (const auto& row : t.rows)
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                if (widths.size() <= c) widths.push_back(0);
+                widths[c] = std::max(widths[c], metrics_.horizontalAdvance(gui::ToQString(row[c])) +
+                                                    (t.header ? 4 : 0));  // room for bold
+            }
+        QList<QTextOption::Tab> tabs;
+        qreal x = t.names ? widths[0] + 8.0 : 0.0;
+        for (std::size_t c = t.names ? 1 : 0; c < widths.size(); ++c) {
+            x += widths[c] + 16.0;
+            tabs.append(QTextOption::Tab(x, QTextOption::RightTab));
+        }
+        for (std::size_t r = 0; r < t.rows.size(); ++r) {
+            QTextBlockFormat f;
+            f.setLeftMargin(kIndent);
+            f.setTabPositions(tabs);
+            f.setTopMargin(r == 0 ? 4 : 0);
+            at_.insertBlock(f);
+            QString line;
+            for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
+                if (c > 0 || !t.names) line += QLatin1Char('\t');
+                line += gui::ToQString(t.rows[r][c]);
+            }
+            at_.insertText(line, t.header && r == 0 ? bold_ : plain_);
+        }
+    }
+
+    // The division ladder: dividends, a rule, divisors.
+    void Ladder(const learn::Table& t) {
+        NewBlock(kIndent, 4);
+        QTextTableFormat f;
+        f.setBorder(0);
+        f.setCellSpacing(0);
+        f.setCellPadding(3);
+        f.setLeftMargin(kIndent);
+        QTextTable* table = at_.insertTable(static_cast<int>(t.rows.size()), 2, f);
+        QTextTableCellFormat rule;
+        rule.setRightBorder(2);
+        rule.setRightBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        rule.setRightBorderBrush(Qt::black);
+        for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
+            for (int c = 0; c < 2; ++c) {
+                QTextTableCell cell = table->cellAt(r, c);
+                if (c == 0) cell.setFormat(rule);
+                QTextCursor in = cell.firstCursorPosition();
+                QTextBlockFormat align;
+                align.setAlignment(c == 0 ? Qt::AlignRight : Qt::AlignLeft);
+                align.setLeftMargin(6);
+                align.setRightMargin(6);
+                in.setBlockFormat(align);
+                in.insertText(gui::ToQString(t.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]), plain_);
+            }
+        }
+        at_.movePosition(QTextCursor::End);
+    }
+
+    void Tree(std::int32_t n) {
+        NewBlock(0, 8, Qt::AlignHCenter);
+        QTextCharFormat tree;
+        tree.setObjectType(kTreeObject);
+        tree.setProperty(kTreeNumber, n);
+        at_.insertText(QString(QChar::ObjectReplacementCharacter), tree);
+    }
+
+    QTextDocument& doc_;
+    QTextCursor at_;
+    QFontMetrics metrics_;
+    QTextCharFormat plain_, bold_, heading_, subheading_;
+    bool first_ = true;
+};
+
+}  // namespace
+
+void FillDocument(QTextDocument& target, const learn::Document& document) {
+    target.clear();
+    target.setUndoRedoEnabled(false);  // a document built once: no edits to undo, much quicker
+    target.documentLayout()->registerHandler(kTreeObject, new TreeObject(&target));
+    QTextCursor batch(&target);
+    batch.beginEditBlock();  // laid out once, at the end, not after every insertion
+    Builder build(target);
+    for (const learn::Block& b : document) build.Add(b);
+    batch.endEditBlock();
 }
 
 void SavePdf(const learn::Document& document, const QString& file, const QString& title) {
@@ -139,7 +280,7 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(10);
     text.setDefaultFont(font);
-    FillDocument(text, document, 500, 3.0);
+    FillDocument(text, document);
     text.print(&pdf);
 }
 
@@ -152,3 +293,5 @@ void SaveText(const std::string& text, const QString& file) {
 }
 
 }  // namespace aprender
+
+#include "render.moc"

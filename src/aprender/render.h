@@ -20,8 +20,9 @@ namespace aprender {
 // text, primes in circles, a line from each number to its two factors.
 QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font);
 
-// Fills a text document with the explanation; each tree is a picture `tree_width` wide.
-void FillDocument(QTextDocument& target, const learn::Document& document, int tree_width, qreal pixel_ratio);
+// Fills a text document with the explanation; each tree takes the width of the text and is
+// painted when it shows.
+void FillDocument(QTextDocument& target, const learn::Document& document);
 
 // Writes the explanation to a PDF file, an A4 page after another, the trees included. Throws
 // util::InOutError with the reason when the file cannot be written.

@@ -20,9 +20,9 @@ struct Table {
 struct Block {
     enum class Kind { Heading, Subheading, Text, Formula, Table, Tree };
     Kind kind = Kind::Text;
-    std::string text;           // Heading, Text, Formula
-    Table table;                // Table
-    std::int32_t tree_of = 0;   // Tree: the number whose factor tree stands here (2 or more)
+    std::string text;          // Heading, Text, Formula
+    Table table;               // Table
+    std::int32_t tree_of = 0;  // Tree: the number whose factor tree stands here (2 or more)
 };
 
 using Document = std::vector<Block>;

@@ -66,8 +66,9 @@ Document FactorisationSection(std::int32_t n) {
     if (n < 0) throw std::invalid_argument("FactorisationSection: n must not be negative");
     Document d{Heading("Descomposición en factores primos de " + Str(n))};
     if (n == 0) {
-        d.push_back(Text("0 no tiene descomposición en factores primos: es múltiplo de todos los números "
-                         "(0 = 0 · n para cualquier n)."));
+        d.push_back(
+            Text("0 no tiene descomposición en factores primos: es múltiplo de todos los números "
+                 "(0 = 0 · n para cualquier n)."));
         return d;
     }
     if (n == 1) {
@@ -76,8 +77,9 @@ Document FactorisationSection(std::int32_t n) {
     }
     const std::vector<LadderRow> ladder = FactorLadder(n);
     if (ladder.size() == 1) d.push_back(Text(Str(n) + " es primo: solo es divisible entre 1 y entre él mismo."));
-    d.push_back(Text("Se divide entre el menor número primo que lo divide, y se sigue con el cociente hasta "
-                     "llegar a 1:"));
+    d.push_back(
+        Text("Se divide entre el menor número primo que lo divide, y se sigue con el cociente hasta "
+             "llegar a 1:"));
     Table t;
     t.ladder = true;
     for (const LadderRow& r : ladder) t.rows.push_back({Str(r.dividend), Str(r.divisor)});
@@ -101,8 +103,8 @@ Document BaseSection(std::int32_t n, int base) {
     }
     d.push_back(TableBlock(std::move(t)));
     const std::string digits = numbers::ToBase(n, static_cast<std::uint8_t>(base));
-    d.push_back(Text("Los dígitos son los restos leídos del último al primero: " + Str(n) + " en base " +
-                     Str(base) + " es " + digits + "."));
+    d.push_back(Text("Los dígitos son los restos leídos del último al primero: " + Str(n) + " en base " + Str(base) +
+                     " es " + digits + "."));
     d.push_back(Formula("Comprobación: " + PowerSum(n, base)));
     return d;
 }
@@ -153,10 +155,10 @@ Document GcdLcmSection(const std::vector<std::int32_t>& numbers) {
     }
     if (factored.empty()) gcd = 0;  // only possible for a series of a single 0, which has no section
     d.push_back(Formula("mcd = factores comunes con el menor exponente = " +
-                        (common.empty() ? std::string("1 (no hay factores comunes)")
-                                        : PowerProduct(common) + (common.size() == 1 && common[0].second == 1
-                                                                      ? std::string()
-                                                                      : " = " + Str(gcd)))));
+                        (common.empty()
+                             ? std::string("1 (no hay factores comunes)")
+                             : PowerProduct(common) +
+                                   (common.size() == 1 && common[0].second == 1 ? std::string() : " = " + Str(gcd)))));
     if (zero) {
         d.push_back(Formula("MCM = 0, porque 0 está en la serie"));
     } else {
@@ -169,8 +171,9 @@ Document GcdLcmSection(const std::vector<std::int32_t>& numbers) {
 
 Document EuclidSection(const std::vector<std::int32_t>& numbers) {
     Document d{Heading("Algoritmo de Euclides")};
-    d.push_back(Text("Se divide el mayor entre el menor; luego el divisor entre el resto, hasta que el resto es 0. "
-                     "El último divisor es el mcd."));
+    d.push_back(
+        Text("Se divide el mayor entre el menor; luego el divisor entre el resto, hasta que el resto es 0. "
+             "El último divisor es el mcd."));
     std::int32_t g = numbers.at(0);
     for (std::size_t k = 1; k < numbers.size(); ++k) {
         const std::int32_t a = std::max(g, numbers[k]), b = std::min(g, numbers[k]);
@@ -191,8 +194,9 @@ Document EuclidSection(const std::vector<std::int32_t>& numbers) {
     const std::int64_t a = numbers[0], b = numbers[1];
     const std::int64_t first_gcd = numbers::Gcd(numbers[0], numbers[1]);
     if (first_gcd > 0)
-        d.push_back(Formula("MCM(" + Str(a) + ", " + Str(b) + ") = " + Str(a) + kDot + Str(b) + " / mcd(" + Str(a) + ", " +
-                            Str(b) + ") = " + Str(a * b) + " / " + Str(first_gcd) + " = " + Str(a * b / first_gcd)));
+        d.push_back(Formula("MCM(" + Str(a) + ", " + Str(b) + ") = " + Str(a) + kDot + Str(b) + " / mcd(" + Str(a) +
+                            ", " + Str(b) + ") = " + Str(a * b) + " / " + Str(first_gcd) + " = " +
+                            Str(a * b / first_gcd)));
     return d;
 }
 
@@ -205,8 +209,8 @@ Document FactorialSection(std::int32_t n) {
     }
     const std::string digits = ExactFactorial(n);
     d.push_back(Formula(Str(n) + "! = " + Grouped(digits)));
-    d.push_back(Text("Tiene " + Str(static_cast<std::int64_t>(digits.size())) +
-                     (digits.size() == 1 ? " cifra." : " cifras.")));
+    d.push_back(
+        Text("Tiene " + Str(static_cast<std::int64_t>(digits.size())) + (digits.size() == 1 ? " cifra." : " cifras.")));
     const std::vector<int> terms = TrailingZeroTerms(n);
     if (terms.empty()) {
         d.push_back(Text("No termina en 0: entre sus factores no hay ningún 5."));
@@ -256,8 +260,9 @@ Document Procedure(const MainState& state) {
         }
     } else {
         d.push_back(Heading("Número"));
-        d.push_back(Text("Escribe un número en N, o elige uno de la serie, para ver cómo se descompone y cómo se "
-                         "escribe en cada base."));
+        d.push_back(
+            Text("Escribe un número en N, o elige uno de la serie, para ver cómo se descompone y cómo se "
+                 "escribe en cada base."));
     }
     if (state.series.size() >= 2) {
         add(GcdLcmSection(state.series));

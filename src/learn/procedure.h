@@ -14,9 +14,9 @@ namespace learn {
 
 // What the main window holds.
 struct MainState {
-    std::optional<std::int32_t> n;      // the number panel's N, when it shows one
-    std::vector<std::int32_t> series;   // the series, in order
-    std::vector<int> bases;             // the display bases in use: 16, 2, 8 and the chosen one
+    std::optional<std::int32_t> n;     // the number panel's N, when it shows one
+    std::vector<std::int32_t> series;  // the series, in order
+    std::vector<int> bases;            // the display bases in use: 16, 2, 8 and the chosen one
     bool operator==(const MainState&) const = default;
 };
 
@@ -25,12 +25,12 @@ struct MainState {
 Document Procedure(const MainState& state);
 
 // One section each, also used as the solution of an exercise.
-Document FactorisationSection(std::int32_t n);           // n >= 0
-Document BaseSection(std::int32_t n, int base);           // n >= 0, base 2..16
+Document FactorisationSection(std::int32_t n);                     // n >= 0
+Document BaseSection(std::int32_t n, int base);                    // n >= 0, base 2..16
 Document GcdLcmSection(const std::vector<std::int32_t>& numbers);  // two or more, >= 0, distinct
 Document EuclidSection(const std::vector<std::int32_t>& numbers);  // two or more, >= 0, distinct
-Document FactorialSection(std::int32_t n);                // n >= 0
-Document TreeSection(std::int32_t n);                     // n >= 0
+Document FactorialSection(std::int32_t n);                         // n >= 0
+Document TreeSection(std::int32_t n);                              // n >= 0
 
 // The digits of a value written in base b, read back as the sum of digit × power:
 // "2·3² + 2·3¹ + 1·3⁰ = 18 + 6 + 1 = 25".

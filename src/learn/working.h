@@ -35,8 +35,8 @@ struct EuclidRow {
 std::vector<EuclidRow> EuclidSteps(std::int32_t a, std::int32_t b);
 
 struct ExponentTable {
-    std::vector<std::int32_t> primes;           // ascending: every prime that divides any number
-    std::vector<std::vector<int>> exponents;    // [number][prime], numbers in the given order
+    std::vector<std::int32_t> primes;         // ascending: every prime that divides any number
+    std::vector<std::vector<int>> exponents;  // [number][prime], numbers in the given order
 };
 // numbers >= 1.
 ExponentTable PrimeExponents(const std::vector<std::int32_t>& numbers);

@@ -18,7 +18,8 @@ using learn::EuclidRow;
 using learn::LadderRow;
 
 TEST(Working, HandWorkedCasesFromSchool) {
-    EXPECT_EQ(learn::FactorLadder(360), (std::vector<LadderRow>{{360, 2}, {180, 2}, {90, 2}, {45, 3}, {15, 3}, {5, 5}}));
+    EXPECT_EQ(learn::FactorLadder(360),
+              (std::vector<LadderRow>{{360, 2}, {180, 2}, {90, 2}, {45, 3}, {15, 3}, {5, 5}}));
     EXPECT_EQ(learn::FactorLadder(17), (std::vector<LadderRow>{{17, 17}}));
     EXPECT_TRUE(learn::FactorLadder(1).empty());
     EXPECT_TRUE(learn::FactorLadder(0).empty());
@@ -93,7 +94,8 @@ TEST(Working, EveryStepHoldsForRandomNumbers) {
         const int base = 2 + i % 15;
         const auto rows = learn::BaseDivisions(n, base);
         ASSERT_EQ(rows.back().quotient, 0);
-        for (const DivisionRow& r : rows) ASSERT_EQ(static_cast<std::int64_t>(r.quotient) * base + r.remainder, r.dividend);
+        for (const DivisionRow& r : rows)
+            ASSERT_EQ(static_cast<std::int64_t>(r.quotient) * base + r.remainder, r.dividend);
         const std::int32_t m = small(rng) * (i % 3 + 1);
         const auto steps = learn::EuclidSteps(n, m);
         for (const EuclidRow& r : steps) {
