@@ -74,6 +74,7 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
             const std::string target = line.substr(9);
             if (target.front() == '"') {
                 const std::string header = target.substr(1, target.find('"', 1) - 1);
+                if (header.ends_with(".moc")) continue;  // made by moc from this very file
                 const std::string folder = header.substr(0, header.find('/'));
                 EXPECT_TRUE(layer.folders.contains(folder)) << file << " (" << layer.name << ") includes " << header;
             } else if (target.size() > 2 && target[0] == '<' && target[1] == 'Q') {
