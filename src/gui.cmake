@@ -21,6 +21,7 @@ enteros_layer(enteros_tools_windows QT FOLDERS util about tools gui LINKS entero
   tools/toolsmenu.cpp tools/toolsmenu.h)
 
 enteros_layer(enteros_learn_windows QT FOLDERS util learn gui aprender LINKS enteros_gui enteros_learn SOURCES
+  aprender/practica.cpp aprender/practica.h aprender/practica_form.cpp aprender/practica_form.h
   aprender/proced.cpp aprender/proced.h aprender/proced_form.cpp aprender/proced_form.h
   aprender/render.cpp aprender/render.h)
 

@@ -15,6 +15,7 @@
 #include "gui/guard.h"
 #include "gui/platform.h"
 #include "gui/strings.h"
+#include "gui/widgets.h"
 
 TFProced::TFProced(QWidget* parent) : QDialog(parent), update_timer_(new QTimer(this)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -58,14 +59,7 @@ void TFProced::Update() {
 void TFProced::ShowBeside(const QWidget* beside) {
     if (!placed_ && beside != nullptr) {
         placed_ = true;
-        // To the right of the main window when there is room, else to its left, else over it.
-        const QRect screen = beside->screen()->availableGeometry();
-        const QRect main = beside->frameGeometry();
-        QPoint at(main.right() + 8, main.top());
-        if (at.x() + width() > screen.right()) at.setX(main.left() - width() - 24);
-        if (at.x() < screen.left()) at.setX(screen.right() - width() - 16);
-        at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - height() - 40)));
-        move(at);
+        gui::PlaceBeside(this, beside);
     }
     show();
     raise();

@@ -149,7 +149,14 @@ public:
 
     void Add(const learn::Block& b) {
         switch (b.kind) {
-        case learn::Block::Kind::Heading: Paragraph(b.text, heading_, 0, first_ ? 0 : 14); break;
+        case learn::Block::Kind::Heading:
+            Paragraph(b.text, heading_, 0, first_ ? 0 : 14);
+            if (b.new_page) {
+                QTextBlockFormat page = at_.blockFormat();
+                page.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                at_.setBlockFormat(page);
+            }
+            break;
         case learn::Block::Kind::Subheading: Paragraph(b.text, subheading_, 0, 8); break;
         case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4); break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
@@ -278,7 +285,7 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
     pdf.setResolution(300);
     QTextDocument text;
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(10);
+    font.setPointSize(11);
     text.setDefaultFont(font);
     FillDocument(text, document);
     text.print(&pdf);

@@ -30,18 +30,18 @@ auto Guarded(T* obj, void (T::*method)(Args...)) {
     return [obj, method](Args... args) { RunGuarded([&] { (obj->*method)(args...); }); };
 }
 
-// A slot that runs a callable under the guard, with the signal's arguments when it takes them.
-template <class F>
-requires(!std::is_member_function_pointer_v<F>) auto Guarded(F f) {
-    return [f](auto&&... args) {
-        RunGuarded([&] {
-            if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
-                f(args...);
-            else
-                f();
-        });
-    };
+// A slot that runs a lambda under the guard. It takes exactly the lambda's parameters, so that
+// Qt hands it only those (never a signal's private tag).
+template <class F, class R, class C, class... Args>
+auto GuardedCall(F f, R (C::*)(Args...) const) {
+    return [f](Args... args) { RunGuarded([&] { f(args...); }); };
 }
+template <class F, class R, class C, class... Args>
+auto GuardedCall(F f, R (C::*)(Args...)) {
+    return [f](Args... args) mutable { RunGuarded([&] { f(args...); }); };
+}
+template <class F>
+requires(!std::is_member_function_pointer_v<F>) auto Guarded(F f) { return GuardedCall(std::move(f), &F::operator()); }
 
 // Connects the sender's signal to a handler of the receiver (a method or a callable), always
 // through the guard. The connection ends with either object.

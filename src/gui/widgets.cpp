@@ -6,11 +6,22 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace gui {
+
+void PlaceBeside(QWidget* window, const QWidget* beside) {
+    const QRect screen = beside->screen()->availableGeometry();
+    const QRect main = beside->frameGeometry();
+    QPoint at(main.right() + 8, main.top());
+    if (at.x() + window->width() > screen.right()) at.setX(main.left() - window->width() - 24);
+    if (at.x() < screen.left()) at.setX(screen.right() - window->width() - 16);
+    at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height() - 40)));
+    window->move(at);
+}
 
 void SetFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);

@@ -23,6 +23,7 @@ struct Block {
     std::string text;          // Heading, Text, Formula
     Table table;               // Table
     std::int32_t tree_of = 0;  // Tree: the number whose factor tree stands here (2 or more)
+    bool new_page = false;     // on paper, the block starts a new page
 };
 
 using Document = std::vector<Block>;

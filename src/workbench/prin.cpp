@@ -13,6 +13,7 @@
 
 #include "about/sobre.h"
 #include "about/texts.h"
+#include "aprender/practica.h"
 #include "aprender/proced.h"
 #include "gui/guard.h"
 #include "tools/edtools.h"
@@ -144,6 +145,7 @@ void TFprin::FormCreate() {
     tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
     workbench::BuildLearnMenu(ui);
     gui::Bind(ui.OpProced, &QAction::triggered, this, &TFprin::OpProcedClick);
+    gui::Bind(ui.OpPractica, &QAction::triggered, this, &TFprin::OpPracticaClick);
     // Read on a worker thread: a long tool list never holds up the window.
     tools_menu_->RebuildToolsMenuInBackground();
 }
@@ -196,6 +198,11 @@ void TFprin::OpProcedClick() {
     }
     proced_->Follow(LearnState());
     proced_->ShowBeside(this);
+}
+
+void TFprin::OpPracticaClick() {
+    if (practica_ == nullptr) practica_ = new TFPractica([this] { return LearnState(); }, this);
+    practica_->ShowBeside(this);
 }
 
 void TFprin::Tools(int position) {

@@ -35,6 +35,7 @@ class ToolsMenu;
 }  // namespace tools
 
 class QShortcut;
+class TFPractica;
 class TFProced;
 class TFSobre;
 class TFedTools;
@@ -55,6 +56,7 @@ public:
     // What the "Aprender" windows follow: the number panel's N, the series and the bases.
     learn::MainState LearnState() const;
     TFProced* Procedimiento() const { return proced_; }
+    TFPractica* Practica() const { return practica_; }
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
 
     // The number panel.
@@ -96,6 +98,7 @@ public:
     void QuantaIntCo1Click();
     void Tools(int position);
     void OpProcedClick();
+    void OpPracticaClick();
 
 signals:
     // The number panel's N, the series or the chosen base changed.
@@ -129,6 +132,7 @@ private:
     bool shown_ = false;
     std::optional<std::int32_t> shown_n_;  // the N the number panel shows
     TFProced* proced_ = nullptr;           // made when first asked for
+    TFPractica* practica_ = nullptr;       // made when first asked for
     workbench::Evaluation evaluation_;     // the operation panel's, one at a time
     QShortcut* cancel_key_ = nullptr;      // Esc, while an evaluation runs
 };
