@@ -165,6 +165,7 @@ void TFPractica::BtSolucionClick() {
     if (!has_exercise_) return;
     ShowDocument(ui.Solucion, exercise_.Solution());
     ui.Solucion->show();
+    if (height() < 600) resize(width(), 600);
 }
 
 void TFPractica::BtHojaClick() {

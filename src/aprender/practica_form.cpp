@@ -43,7 +43,7 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     window->setObjectName("FPractica");
     window->setWindowTitle(QStringLiteral("Practicar"));
     window->setFont(TextFont(13));
-    window->resize(560, 420);
+    window->resize(560, 260);  // grows when the solution shows
     gui::FormBuilder b(window);
     f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
     f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
