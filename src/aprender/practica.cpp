@@ -16,7 +16,6 @@
 #include "gui/guard.h"
 #include "gui/platform.h"
 #include "gui/strings.h"
-#include "gui/widgets.h"
 #include "util/notices.h"
 
 namespace {
@@ -105,16 +104,6 @@ void TFPractica::BindHandlers() {
     Bind(ui.BtSolucion, &QPushButton::clicked, this, &TFPractica::BtSolucionClick);
     Bind(ui.BtHoja, &QPushButton::clicked, this, &TFPractica::BtHojaClick);
     Bind(ui.BtCerrar, &QPushButton::clicked, this, [this] { close(); });
-}
-
-void TFPractica::ShowBeside(const QWidget* beside) {
-    if (!placed_ && beside != nullptr) {
-        placed_ = true;
-        gui::PlaceBeside(this, beside);
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 learn::Kind TFPractica::ChosenKind() const { return kKinds[std::clamp(ui.CbEjercicio->currentIndex(), 0, 4)]; }

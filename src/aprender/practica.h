@@ -35,7 +35,6 @@ public:
     // `main_state` tells what the main window holds, for "Usar la serie".
     TFPractica(std::function<learn::MainState()> main_state, QWidget* parent = nullptr);
 
-    void ShowBeside(const QWidget* beside);
     aprender::PracticaForm& Form() { return ui; }
     const learn::Exercise& Current() const { return exercise_; }
     bool HasExercise() const { return has_exercise_; }
@@ -57,7 +56,6 @@ private:
     learn::Draws draws_;
     learn::Exercise exercise_;
     bool has_exercise_ = false;
-    bool placed_ = false;
     int right_ = 0, tries_ = 0;
     TFHoja* hoja_ = nullptr;
 };

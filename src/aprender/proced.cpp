@@ -15,7 +15,6 @@
 #include "gui/guard.h"
 #include "gui/platform.h"
 #include "gui/strings.h"
-#include "gui/widgets.h"
 
 TFProced::TFProced(QWidget* parent) : QDialog(parent), update_timer_(new QTimer(this)) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -54,16 +53,6 @@ void TFProced::Update() {
     ui.Texto->setDocument(document);  // deletes the old one, its child too
     ui.Texto->verticalScrollBar()->setValue(scrolled);
     shown_state_current_ = true;
-}
-
-void TFProced::ShowBeside(const QWidget* beside) {
-    if (!placed_ && beside != nullptr) {
-        placed_ = true;
-        gui::PlaceBeside(this, beside);
-    }
-    show();
-    raise();
-    activateWindow();
 }
 
 void TFProced::showEvent(QShowEvent* event) {

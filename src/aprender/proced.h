@@ -20,8 +20,6 @@ public:
     // The main window's state changed: the working follows at once (on the next turn of the
     // event loop, so that a burst of changes makes one update).
     void Follow(const learn::MainState& state);
-    // Shows the window beside `beside` (the first time) and brings it to the front.
-    void ShowBeside(const QWidget* beside);
 
     const learn::MainState& State() const { return state_; }
     const learn::Document& Working() const { return working_; }
@@ -43,6 +41,5 @@ private:
     learn::MainState state_;
     learn::Document working_;
     bool shown_state_current_ = false;
-    bool placed_ = false;
     QTimer* update_timer_;
 };

@@ -13,14 +13,21 @@
 
 namespace gui {
 
-void PlaceBeside(QWidget* window, const QWidget* beside) {
-    const QRect screen = beside->screen()->availableGeometry();
-    const QRect main = beside->frameGeometry();
-    QPoint at(main.right() + 8, main.top());
-    if (at.x() + window->width() > screen.right()) at.setX(main.left() - window->width() - 24);
-    if (at.x() < screen.left()) at.setX(screen.right() - window->width() - 16);
-    at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height() - 40)));
-    window->move(at);
+void ShowBeside(QWidget* window, const QWidget* beside) {
+    const char* const placed = "enteros-placed";
+    if (beside != nullptr && !window->property(placed).toBool()) {
+        window->setProperty(placed, true);
+        const QRect screen = beside->screen()->availableGeometry();
+        const QRect main = beside->frameGeometry();
+        QPoint at(main.right() + 8, main.top());
+        if (at.x() + window->width() > screen.right()) at.setX(main.left() - window->width() - 24);
+        if (at.x() < screen.left()) at.setX(screen.right() - window->width() - 16);
+        at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height() - 40)));
+        window->move(at);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void SetFieldText(QLineEdit* field, const QString& text) {

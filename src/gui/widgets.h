@@ -12,9 +12,9 @@
 
 namespace gui {
 
-// Moves a window beside another: to its right when the screen has room, else to its left, else
-// at the screen's right edge.
-void PlaceBeside(QWidget* window, const QWidget* beside);
+// Shows a window and brings it to the front; the first time, beside another: to its right when
+// the screen has room, else to its left, else at the screen's right edge.
+void ShowBeside(QWidget* window, const QWidget* beside);
 
 // Puts a text the program made into a field so that its start shows: a field wider than its
 // text opens on its first character, not on its end.

@@ -218,6 +218,12 @@ void Validate(const std::vector<std::int32_t>& numbers) {
         if (n < 0) throw std::invalid_argument("numbers must not be negative");
 }
 
+// The answer about a group of numbers (two or more, not negative), read as one number.
+std::optional<Value> ReadNumberFor(const std::vector<std::int32_t>& numbers, std::string_view answer, Verdict& stop) {
+    Validate(numbers);
+    return ReadNumber(Prepare(answer), stop);
+}
+
 std::string DigitName(int d) { return std::string(1, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[d]); }
 
 // A digit of a base up to 36 (either case); -1 for anything else.
@@ -281,10 +287,8 @@ Verdict CheckFactorisation(std::int32_t n, std::string_view answer) {
 }
 
 Verdict CheckGcd(const std::vector<std::int32_t>& numbers, std::string_view answer) {
-    Validate(numbers);
-    const Chars c = Prepare(answer);
     Verdict stop = Right();
-    const std::optional<Value> v = ReadNumber(c, stop);
+    const std::optional<Value> v = ReadNumberFor(numbers, answer, stop);
     if (!v) return stop;
     const std::int64_t gcd = GcdOf(numbers), lcm = LcmOf(numbers);
     if (*v == gcd) return Right();
@@ -296,10 +300,8 @@ Verdict CheckGcd(const std::vector<std::int32_t>& numbers, std::string_view answ
 }
 
 Verdict CheckLcm(const std::vector<std::int32_t>& numbers, std::string_view answer) {
-    Validate(numbers);
-    const Chars c = Prepare(answer);
     Verdict stop = Right();
-    const std::optional<Value> v = ReadNumber(c, stop);
+    const std::optional<Value> v = ReadNumberFor(numbers, answer, stop);
     if (!v) return stop;
     const std::int64_t gcd = GcdOf(numbers), lcm = LcmOf(numbers);
     if (*v == lcm) return Right();

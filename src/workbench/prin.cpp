@@ -16,6 +16,7 @@
 #include "aprender/practica.h"
 #include "aprender/proced.h"
 #include "gui/guard.h"
+#include "gui/widgets.h"
 #include "tools/edtools.h"
 #include "tools/launch.h"
 #include "tools/toollist.h"
@@ -197,12 +198,12 @@ void TFprin::OpProcedClick() {
         gui::Bind(this, &TFprin::LearnStateChanged, proced_, [this] { proced_->Follow(LearnState()); });
     }
     proced_->Follow(LearnState());
-    proced_->ShowBeside(this);
+    gui::ShowBeside(proced_, this);
 }
 
 void TFprin::OpPracticaClick() {
     if (practica_ == nullptr) practica_ = new TFPractica([this] { return LearnState(); }, this);
-    practica_->ShowBeside(this);
+    gui::ShowBeside(practica_, this);
 }
 
 void TFprin::Tools(int position) {
