@@ -14,7 +14,6 @@
 
 #include "aprender/render.h"
 #include "gui/guard.h"
-#include "gui/platform.h"
 #include "gui/strings.h"
 #include "util/notices.h"
 
@@ -67,20 +66,8 @@ void TFHoja::BtGuardarClick() {
         util::ShowNotice("Hoja de ejercicios", "Elige al menos un tipo de ejercicio.");
         return;
     }
-    gui::FileDialogRequest save;
-    save.parent = this;
-    save.filter = QStringLiteral("PDF (*.pdf);;Texto UTF-8 (*.txt)");
-    save.default_suffix = QStringLiteral("pdf");
-    save.suffixes = {QStringLiteral("pdf"), QStringLiteral("txt")};
-    const std::optional<std::string> name = gui::AskSaveFileName(save);
-    if (!name) return;
     const learn::Document sheet = learn::SheetDocument(request, learn::MakeSheet(request));
-    const QString file = gui::ToQString(*name);
-    if (file.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
-        aprender::SaveText(learn::PlainText(sheet), file);
-    else
-        aprender::SavePdf(sheet, file, QStringLiteral("Hoja de ejercicios"));
-    accept();
+    if (aprender::AskAndSave(this, sheet, QStringLiteral("Hoja de ejercicios"), true)) accept();
 }
 
 // ---- Practice ----

@@ -13,7 +13,6 @@
 
 #include "aprender/render.h"
 #include "gui/guard.h"
-#include "gui/platform.h"
 #include "gui/strings.h"
 
 TFProced::TFProced(QWidget* parent) : QDialog(parent), update_timer_(new QTimer(this)) {
@@ -71,17 +70,4 @@ void TFProced::resizeEvent(QResizeEvent* event) {
 
 void TFProced::BtCopiarClick() { QApplication::clipboard()->setText(gui::ToQString(learn::PlainText(working_))); }
 
-void TFProced::BtGuardarClick() {
-    gui::FileDialogRequest request;
-    request.parent = this;
-    request.filter = QStringLiteral("Texto UTF-8 (*.txt);;PDF (*.pdf)");
-    request.default_suffix = QStringLiteral("txt");
-    request.suffixes = {QStringLiteral("txt"), QStringLiteral("pdf")};
-    const std::optional<std::string> name = gui::AskSaveFileName(request);
-    if (!name) return;
-    const QString file = gui::ToQString(*name);
-    if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        aprender::SavePdf(working_, file, QStringLiteral("Procedimiento"));
-    else
-        aprender::SaveText(learn::PlainText(working_), file);
-}
+void TFProced::BtGuardarClick() { aprender::AskAndSave(this, working_, QStringLiteral("Procedimiento"), false); }

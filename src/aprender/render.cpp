@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "gui/platform.h"
 #include "gui/strings.h"
 #include "learn/tree.h"
 #include "util/errors.h"
@@ -289,6 +290,24 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
     text.setDefaultFont(font);
     FillDocument(text, document);
     text.print(&pdf);
+}
+
+bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first) {
+    const QString pdf = QStringLiteral("PDF (*.pdf)"), text = QStringLiteral("Texto UTF-8 (*.txt)");
+    gui::FileDialogRequest request;
+    request.parent = parent;
+    request.filter = pdf_first ? pdf + QStringLiteral(";;") + text : text + QStringLiteral(";;") + pdf;
+    request.suffixes = pdf_first ? QStringList{QStringLiteral("pdf"), QStringLiteral("txt")}
+                                 : QStringList{QStringLiteral("txt"), QStringLiteral("pdf")};
+    request.default_suffix = request.suffixes.front();
+    const std::optional<std::string> name = gui::AskSaveFileName(request);
+    if (!name) return false;
+    const QString file = gui::ToQString(*name);
+    if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        SavePdf(document, file, title);
+    else
+        SaveText(learn::PlainText(document), file);
+    return true;
 }
 
 void SaveText(const std::string& text, const QString& file) {

@@ -13,6 +13,7 @@
 
 class QFont;
 class QTextDocument;
+class QWidget;
 
 namespace aprender {
 
@@ -31,5 +32,9 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
 // Writes the explanation as UTF-8 text, safely: the file is replaced only once it is complete.
 // Throws util::InOutError with the reason when it cannot be written.
 void SaveText(const std::string& text, const QString& file);
+
+// Asks where to save the explanation (a PDF or UTF-8 text, the first offered as `pdf_first`
+// says) and writes it there in the form its name ends with. False when the user cancelled.
+bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first);
 
 }  // namespace aprender
