@@ -85,7 +85,7 @@ Document FactorisationSection(std::int32_t n) {
     for (const LadderRow& r : ladder) t.rows.push_back({Str(r.dividend), Str(r.divisor)});
     t.rows.push_back({"1", ""});
     d.push_back(TableBlock(std::move(t)));
-    d.push_back(Formula(Str(n) + " = " + PowerProduct(Powers(n))));
+    if (ladder.size() > 1) d.push_back(Formula(Str(n) + " = " + PowerProduct(Powers(n))));
     return d;
 }
 
@@ -241,7 +241,10 @@ Document TreeSection(std::int32_t n) {
         d.push_back(Text(Str(n) + " no tiene árbol de factores: no tiene factores primos."));
         return d;
     }
-    d.push_back(Text("Cada número se parte en su menor factor primo y el cociente; los primos, en un círculo."));
+    if (FactorLadder(n).size() == 1)
+        d.push_back(Text(Str(n) + " es primo: su árbol es él solo, en un círculo."));
+    else
+        d.push_back(Text("Cada número se parte en su menor factor primo y el cociente; los primos, en un círculo."));
     d.push_back(TreeBlock(n));
     return d;
 }
