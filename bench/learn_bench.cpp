@@ -7,24 +7,25 @@
 #include <QApplication>
 #include <QTextBrowser>
 
-#include "aprender/proced.h"
+#include "learn/proced.h"
 #include "learn/procedure.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
 namespace {
 
-learn::MainState Busy(std::int32_t n) {
-    learn::MainState s;
+learn::Board Busy(std::int32_t n) {
+    learn::Board s;
     s.n = n;
     for (std::int32_t k = 1; k <= 20; ++k) s.series.push_back(k);
-    s.bases = {16, 2, 8, 3};
+    s.bases = {16, 2, 8};
+    s.chosen_base = 3;
     return s;
 }
 
 // The working alone, as the core computes it.
 void BM_Procedure(benchmark::State& state) {
-    const learn::MainState s = Busy(static_cast<std::int32_t>(state.range(0)));
+    const learn::Board s = Busy(static_cast<std::int32_t>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(learn::Procedure(s));
 }
 BENCHMARK(BM_Procedure)->Arg(1000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <string>
 
-#include "gui/platform.h"
+#include "guikit/platform.h"
 #include "util/documents.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
@@ -39,7 +39,7 @@ double HeapMegabytes() { return static_cast<double>(::mallinfo2().uordblks) / (1
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int reports = argc > 1 ? std::stoi(argv[1]) : 1000;
-    gui::InstallQtPlatform();
+    guikit::InstallQtPlatform();
     util::SetDocumentLauncher(nullptr);  // the report is not opened
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "enteros-report-memory";
     std::filesystem::create_directories(dir);

@@ -7,33 +7,36 @@ set(CMAKE_AUTORCC ON)
 
 set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of the desktop entry")
 
-enteros_layer(enteros_gui QT FOLDERS util gui LINKS enteros_util Qt6::Widgets SOURCES
-  gui/form.cpp gui/form.h gui/guard.h gui/platform.cpp gui/platform.h gui/strings.h gui/widgets.cpp gui/widgets.h)
-target_compile_definitions(enteros_gui PUBLIC QT_NO_CONTEXTLESS_CONNECT)
+enteros_layer(enteros_guikit QT FOLDERS util guikit LINKS enteros_util Qt6::Widgets SOURCES
+  guikit/form.cpp guikit/form.h guikit/guard.h guikit/platform.cpp guikit/platform.h guikit/strings.h
+  guikit/widgets.cpp guikit/widgets.h)
+target_compile_definitions(enteros_guikit PUBLIC QT_NO_CONTEXTLESS_CONNECT)
 
-enteros_layer(enteros_about_window QT FOLDERS util about gui LINKS enteros_gui enteros_texts SOURCES
+enteros_layer(enteros_about_window QT FOLDERS util about guikit LINKS enteros_guikit enteros_texts SOURCES
   about/sobre.cpp about/sobre.h about/sobre_form.cpp about/sobre_form.h)
 target_compile_definitions(enteros_about_window PRIVATE ENTEROS_AUTHOR="${ENTEROS_AUTHOR}"
                            ENTEROS_EMAIL="${ENTEROS_EMAIL}")
 
-enteros_layer(enteros_tools_windows QT FOLDERS util about tools gui LINKS enteros_gui enteros_toollist enteros_texts
+enteros_layer(enteros_tools_windows QT FOLDERS util about tools guikit LINKS enteros_guikit enteros_toollist
+  enteros_texts
   SOURCES tools/edtools.cpp tools/edtools.h tools/edtools_form.cpp tools/edtools_form.h
   tools/toolsmenu.cpp tools/toolsmenu.h)
 
-enteros_layer(enteros_learn_windows QT FOLDERS util learn gui aprender LINKS enteros_gui enteros_learn SOURCES
-  aprender/practica.cpp aprender/practica.h aprender/practica_form.cpp aprender/practica_form.h
-  aprender/proced.cpp aprender/proced.h aprender/proced_form.cpp aprender/proced_form.h
-  aprender/render.cpp aprender/render.h)
+enteros_layer(enteros_learn_windows QT FOLDERS util learn guikit LINKS enteros_guikit enteros_learn SOURCES
+  learn/hoja.cpp learn/hoja.h learn/hoja_form.cpp learn/hoja_form.h
+  learn/practica.cpp learn/practica.h learn/practica_form.cpp learn/practica_form.h
+  learn/proced.cpp learn/proced.h learn/proced_form.cpp learn/proced_form.h
+  learn/render.cpp learn/render.h)
 
-enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools gui aprender workbench
-  LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_gui enteros_about_window
+enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools guikit workbench
+  LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_guikit enteros_about_window
   enteros_tools_windows enteros_learn_windows SOURCES
   workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
-  workbench/oppanel.cpp workbench/oppanel.h workbench/panel.cpp
+  workbench/numpanel.cpp workbench/oppanel.cpp workbench/oppanel.h workbench/series.cpp
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h workbench/report.cpp
   resources/resources.qrc)
 
-enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc learn tools gui workbench LINKS enteros_workbench SOURCES
+enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc learn tools guikit workbench LINKS enteros_workbench SOURCES
   workbench/main.cpp)
 target_compile_definitions(enteros PRIVATE ENTEROS_APP_ID="${ENTEROS_APP_ID}" ENTEROS_VERSION="${PROJECT_VERSION}")
 

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of the program, as src/CMakeLists.txt declares them: every source file belongs to
 // exactly one library, includes only headers of the folders that its library may include, and
-// includes Qt only in a library of the windows. The build enforces the same rule for the files
-// it compiles; this also covers headers that only other libraries include.
+// includes Qt only in a library of the windows; a file of a core library includes only headers
+// of core libraries, so that a folder holding a feature's core and its windows is kept apart as
+// strictly as two folders would be. The build enforces the folder rule for the files it
+// compiles; this also covers headers that only other libraries include.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +70,10 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
         }
         ++files;
         const Layer& layer = found->second;
+        const auto in_core = [&owner](const std::string& header) {
+            const auto h = owner.find(header);
+            return h != owner.end() && !h->second.qt;
+        };
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("#include ", 0) != 0) continue;
@@ -77,6 +83,10 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
                 if (header.ends_with(".moc")) continue;  // made by moc from this very file
                 const std::string folder = header.substr(0, header.find('/'));
                 EXPECT_TRUE(layer.folders.contains(folder)) << file << " (" << layer.name << ") includes " << header;
+                if (!layer.qt) {
+                    EXPECT_TRUE(in_core(header)) << file << " (" << layer.name << ", core) includes " << header
+                                                 << ", which is not in a core library";
+                }
             } else if (target.size() > 2 && target[0] == '<' && target[1] == 'Q') {
                 EXPECT_TRUE(layer.qt) << file << " (" << layer.name << ", no Qt) includes " << target;
             }

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "about/texts.h"
-#include "gui/guard.h"
-#include "gui/strings.h"
+#include "guikit/guard.h"
+#include "guikit/strings.h"
 #include "util/paths.h"
 #include "util/textfile.h"
 
@@ -21,14 +21,14 @@
 #define ENTEROS_EMAIL "enteros@example.org"
 #endif
 
-using gui::ToQString;
+using guikit::ToQString;
 
 TFSobre::TFSobre(QWidget* parent) : QDialog(parent) {
     about::BuildSobreForm(this, ui);
     BindHandlers();
 }
 
-void TFSobre::BindHandlers() { gui::Bind(ui.BtSobre, &QPushButton::clicked, this, &TFSobre::BtSobreClick); }
+void TFSobre::BindHandlers() { guikit::Bind(ui.BtSobre, &QPushButton::clicked, this, &TFSobre::BtSobreClick); }
 
 void TFSobre::BtSobreClick() { accept(); }
 

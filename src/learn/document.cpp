@@ -79,22 +79,4 @@ std::string PlainText(const Document& document) {
     return out;
 }
 
-std::string Superscript(int exponent) {
-    static const char* const kDigits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
-                                          "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
-    std::string out;
-    for (char c : std::to_string(exponent)) out += c == '-' ? "\u207B" : kDigits[c - '0'];
-    return out;
-}
-
-std::string Grouped(const std::string& digits, const std::string& separator) {
-    std::string out;
-    const std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i >= first && (i - first) % 3 == 0) out += separator;
-        out += digits[i];
-    }
-    return out;
-}
-
 }  // namespace learn

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "learn/writing.h"
+
 namespace learn {
 
 struct Table {
@@ -38,11 +40,5 @@ Block TreeBlock(std::int32_t n);
 // The document as plain UTF-8 text: headings underlined, table columns aligned with blanks, the
 // ladder's rule as "│", a factor tree as the line of each split.
 std::string PlainText(const Document& document);
-
-// An exponent as superscript digits: 3 -> "³".
-std::string Superscript(int exponent);
-
-// A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
-std::string Grouped(const std::string& digits, const std::string& separator = " ");
 
 }  // namespace learn

@@ -3,50 +3,28 @@
 #include "learn/exercises.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <chrono>
+#include <iterator>
 #include <stdexcept>
 
 #include "learn/procedure.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
+#include "util/limits.h"
 
 namespace learn {
 
 namespace {
 
-constexpr std::int64_t kMax = 2147483647;
+constexpr std::int64_t kMax = util::kMaxInteger;
 
 std::string Str(std::int64_t v) { return std::to_string(v); }
 
-std::string List(const std::vector<std::int32_t>& numbers) {
-    std::string out;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
-        out += Str(numbers[k]);
-    }
-    return out;
-}
-
-std::int64_t GcdOf(const std::vector<std::int32_t>& v) {
-    std::int64_t g = 0;
-    for (std::int32_t n : v) g = std::gcd(g, static_cast<std::int64_t>(n));
-    return g;
-}
-
-std::int64_t LcmOf(const std::vector<std::int32_t>& v) {
-    std::int64_t l = 1;
-    for (std::int32_t n : v) {
-        if (n == 0) return 0;
-        l = l / std::gcd(l, static_cast<std::int64_t>(n)) * n;
-        if (l > kMax) return kMax + 1;
-    }
-    return l;
-}
-
-bool Composite(std::int32_t n) {
-    int count = 0;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) count += f.exponent;
-    return count >= 2;
+// The lcm within the program's range, or kMax + 1 beyond it.
+std::int64_t LcmWithin(const std::vector<std::int32_t>& numbers) {
+    const std::optional<std::int64_t> l = numbers::LcmOf(numbers);
+    return l && *l <= kMax ? *l : kMax + 1;
 }
 
 // A base other than 10, from 2 to 16.
@@ -55,8 +33,8 @@ int OtherBase(Draws& draws) {
     return b >= 10 ? b + 1 : b;
 }
 
-// Two or three distinct numbers in the range whose lcm stays within 2147483647, most of the
-// time with a common factor.
+// Two or three distinct numbers in the range whose lcm stays within the program's range, most
+// of the time with a common factor.
 std::vector<std::int32_t> Group(Range r, Draws& draws) {
     const std::size_t count = draws.Between(1, 10) <= 7 ? 2 : 3;
     const std::int64_t span = static_cast<std::int64_t>(r.high) - r.low + 1;
@@ -76,7 +54,7 @@ std::vector<std::int32_t> Group(Range r, Draws& draws) {
             }
             if (n >= 1 && std::find(v.begin(), v.end(), n) == v.end()) v.push_back(static_cast<std::int32_t>(n));
         }
-        if (v.size() == count && LcmOf(v) <= kMax) return v;
+        if (v.size() == count && LcmWithin(v) <= kMax) return v;
     }
     // A range too narrow for that: the lowest numbers of it.
     std::vector<std::int32_t> v{std::max(r.low, 1)};
@@ -87,97 +65,134 @@ std::vector<std::int32_t> Group(Range r, Draws& draws) {
     return v;
 }
 
-}  // namespace
-
-std::string KindName(Kind kind) {
-    switch (kind) {
-    case Kind::Factorise: return "Descomponer";
-    case Kind::Gcd: return "mcd";
-    case Kind::Lcm: return "MCM";
-    case Kind::ToBase: return "Pasar a base b";
-    case Kind::FromBase: return "Pasar a decimal";
-    }
-    return {};
-}
-
-std::string Exercise::Question() const {
-    switch (kind) {
-    case Kind::Factorise: return "Descompón " + Str(numbers.at(0)) + " en factores primos.";
-    case Kind::Gcd: return "Calcula el mcd de " + List(numbers) + ".";
-    case Kind::Lcm: return "Calcula el MCM de " + List(numbers) + ".";
-    case Kind::ToBase: return "Escribe " + Str(numbers.at(0)) + " en base " + Str(base) + ".";
-    case Kind::FromBase: return "¿Cuánto vale " + digits + " en base " + Str(base) + "? Escríbelo en base 10.";
-    }
-    return {};
-}
-
-std::string Exercise::Answer() const {
-    switch (kind) {
-    case Kind::Factorise: {
-        std::vector<std::pair<std::int32_t, int>> f;
-        for (const numbers::PrimePower& p : numbers::PrimeFactors(numbers.at(0))) f.emplace_back(p.prime, p.exponent);
-        return PowerProduct(f);
-    }
-    case Kind::Gcd: return Str(GcdOf(numbers));
-    case Kind::Lcm: return Str(LcmOf(numbers));
-    case Kind::ToBase: return numbers::ToBase(numbers.at(0), static_cast<std::uint8_t>(base));
-    case Kind::FromBase: return Str(numbers::FromBase(static_cast<std::uint8_t>(base), digits));
-    }
-    return {};
-}
-
-std::string Exercise::KeyLine() const {
+// The numbers of a gcd or lcm, as its key writes them: "12, 18".
+std::string Names(const std::vector<std::int32_t>& numbers) {
     std::string names;
     for (std::size_t k = 0; k < numbers.size(); ++k) names += (k > 0 ? ", " : "") + Str(numbers[k]);
-    switch (kind) {
-    case Kind::Factorise: return Str(numbers.at(0)) + " = " + Answer();
-    case Kind::Gcd: return "mcd(" + names + ") = " + Answer();
-    case Kind::Lcm: return "MCM(" + names + ") = " + Answer();
-    case Kind::ToBase: return Str(numbers.at(0)) + " en base " + Str(base) + ": " + Answer();
-    case Kind::FromBase: return digits + " en base " + Str(base) + " = " + Answer();
-    }
-    return {};
+    return names;
 }
 
-Verdict Exercise::Check(std::string_view answer) const {
-    switch (kind) {
-    case Kind::Factorise: return CheckFactorisation(numbers.at(0), answer);
-    case Kind::Gcd: return CheckGcd(numbers, answer);
-    case Kind::Lcm: return CheckLcm(numbers, answer);
-    case Kind::ToBase: return CheckToBase(numbers.at(0), base, answer);
-    case Kind::FromBase: return CheckFromBase(digits, base, answer);
-    }
-    return {false, Hint::Unreadable, {}, 0};
+Document Joined(Document first, const Document& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
-Document Exercise::Solution() const {
-    switch (kind) {
-    case Kind::Factorise: {
-        Document d = FactorisationSection(numbers.at(0));
-        const Document tree = TreeSection(numbers.at(0));
-        d.insert(d.end(), tree.begin(), tree.end());
-        return d;
-    }
-    case Kind::Gcd:
-    case Kind::Lcm: {
-        Document d = GcdLcmSection(numbers);
-        const Document euclid = EuclidSection(numbers);
-        d.insert(d.end(), euclid.begin(), euclid.end());
-        return d;
-    }
-    case Kind::ToBase: return BaseSection(numbers.at(0), base);
-    case Kind::FromBase: {
-        const std::int32_t n = numbers::FromBase(static_cast<std::uint8_t>(base), digits);
-        Document d{Heading(digits + " en base " + Str(base) + " a base 10")};
-        d.push_back(Text("Cada dígito se multiplica por la potencia de " + Str(base) +
-                         " que le toca según su lugar, empezando por la derecha con " + Str(base) +
-                         "⁰ = 1, y se suma:"));
-        d.push_back(Formula(PowerSum(n, base)));
-        return d;
-    }
-    }
-    return {};
+// ---- Each kind: how it is drawn, asked, answered, checked and worked out ----
+
+void DrawFactorise(Exercise& e, Range r, Draws& draws) {
+    // A number with at least two prime factors when the range has one; a prime otherwise.
+    const auto composite = [](std::int32_t n) { return n >= 4 && !numbers::IsPrime(n); };
+    std::int32_t n = 0;
+    for (int attempt = 0; attempt < 1000 && r.high >= 4 && !composite(n); ++attempt)
+        n = static_cast<std::int32_t>(draws.Between(std::max(r.low, 4), r.high));
+    if (!composite(n)) n = static_cast<std::int32_t>(draws.Between(std::max(r.low, 2), std::max(r.high, 2)));
+    e.numbers = {n};
 }
+
+void DrawGroup(Exercise& e, Range r, Draws& draws) { e.numbers = Group(r, draws); }
+
+void DrawBase(Exercise& e, Range r, Draws& draws) {
+    e.numbers = {static_cast<std::int32_t>(draws.Between(r.low, r.high))};
+    e.base = OtherBase(draws);
+    e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
+}
+
+std::string FactorisationKey(const Exercise& e) {
+    std::vector<std::pair<std::int32_t, int>> f;
+    for (const numbers::PrimePower& p : numbers::PrimeFactors(e.numbers.at(0))) f.emplace_back(p.prime, p.exponent);
+    return PowerProduct(f);
+}
+
+std::string ToBaseKey(const Exercise& e) { return numbers::ToBase(e.numbers.at(0), static_cast<std::uint8_t>(e.base)); }
+
+std::string FromBaseKey(const Exercise& e) {
+    return Str(numbers::FromBase(static_cast<std::uint8_t>(e.base), e.digits));
+}
+
+Document FromBaseSolution(const Exercise& e) {
+    const std::int32_t n = numbers::FromBase(static_cast<std::uint8_t>(e.base), e.digits);
+    Document d{Heading(e.digits + " en base " + Str(e.base) + " a base 10")};
+    d.push_back(Text("Cada dígito se multiplica por la potencia de " + Str(e.base) +
+                     " que le toca según su lugar, empezando por la derecha con " + Str(e.base) + "⁰ = 1, y se suma:"));
+    d.push_back(Formula(PowerSum(n, e.base)));
+    return d;
+}
+
+struct Rules {
+    KindInfo info;
+    void (*draw)(Exercise&, Range, Draws&);
+    std::string (*question)(const Exercise&);
+    std::string (*answer)(const Exercise&);
+    std::string (*key_line)(const Exercise&);
+    Verdict (*check)(const Exercise&, std::string_view);
+    Document (*solution)(const Exercise&);
+};
+
+const char* const kNeedsN = "Escribe antes un número en la ventana principal.";
+const char* const kNeedsTwo = "La serie necesita al menos dos números.";
+
+// In the order of Kind.
+const Rules kRules[] = {
+    {{Kind::Factorise, "Descomponer", Takes::N, kNeedsN},
+     DrawFactorise,
+     [](const Exercise& e) { return "Descompón " + Str(e.numbers.at(0)) + " en factores primos."; },
+     FactorisationKey,
+     [](const Exercise& e) { return Str(e.numbers.at(0)) + " = " + FactorisationKey(e); },
+     [](const Exercise& e, std::string_view a) { return CheckFactorisation(e.numbers.at(0), a); },
+     [](const Exercise& e) { return Joined(FactorisationSection(e.numbers.at(0)), TreeSection(e.numbers.at(0))); }},
+    {{Kind::Gcd, "mcd", Takes::Series, kNeedsTwo},
+     DrawGroup,
+     [](const Exercise& e) { return "Calcula el mcd de " + ListText(e.numbers) + "."; },
+     [](const Exercise& e) { return Str(numbers::GcdOf(e.numbers)); },
+     [](const Exercise& e) { return "mcd(" + Names(e.numbers) + ") = " + Str(numbers::GcdOf(e.numbers)); },
+     [](const Exercise& e, std::string_view a) { return CheckGcd(e.numbers, a); },
+     [](const Exercise& e) { return Joined(GcdLcmSection(e.numbers), EuclidSection(e.numbers)); }},
+    {{Kind::Lcm, "MCM", Takes::Series, kNeedsTwo},
+     DrawGroup,
+     [](const Exercise& e) { return "Calcula el MCM de " + ListText(e.numbers) + "."; },
+     [](const Exercise& e) { return Str(LcmWithin(e.numbers)); },
+     [](const Exercise& e) { return "MCM(" + Names(e.numbers) + ") = " + Str(LcmWithin(e.numbers)); },
+     [](const Exercise& e, std::string_view a) { return CheckLcm(e.numbers, a); },
+     [](const Exercise& e) { return Joined(GcdLcmSection(e.numbers), EuclidSection(e.numbers)); }},
+    {{Kind::ToBase, "Pasar a base b", Takes::N, kNeedsN},
+     DrawBase,
+     [](const Exercise& e) { return "Escribe " + Str(e.numbers.at(0)) + " en base " + Str(e.base) + "."; },
+     ToBaseKey,
+     [](const Exercise& e) { return Str(e.numbers.at(0)) + " en base " + Str(e.base) + ": " + ToBaseKey(e); },
+     [](const Exercise& e, std::string_view a) { return CheckToBase(e.numbers.at(0), e.base, a); },
+     [](const Exercise& e) { return BaseSection(e.numbers.at(0), e.base); }},
+    {{Kind::FromBase, "Pasar a decimal", Takes::N, kNeedsN},
+     DrawBase,
+     [](const Exercise& e) {
+         return "¿Cuánto vale " + e.digits + " en base " + Str(e.base) + "? Escríbelo en base 10.";
+     },
+     FromBaseKey,
+     [](const Exercise& e) { return e.digits + " en base " + Str(e.base) + " = " + FromBaseKey(e); },
+     [](const Exercise& e, std::string_view a) { return CheckFromBase(e.digits, e.base, a); },
+     FromBaseSolution},
+};
+
+const Rules& RulesOf(Kind kind) { return kRules[static_cast<std::size_t>(kind)]; }
+
+const std::array<KindInfo, std::size(kRules)> kInfos = [] {
+    std::array<KindInfo, std::size(kRules)> infos{};
+    for (std::size_t k = 0; k < infos.size(); ++k) infos[k] = kRules[k].info;
+    return infos;
+}();
+
+}  // namespace
+
+std::span<const KindInfo> Kinds() { return kInfos; }
+
+const KindInfo& InfoOf(Kind kind) { return RulesOf(kind).info; }
+
+std::string KindName(Kind kind) { return InfoOf(kind).name; }
+
+std::string Exercise::Question() const { return RulesOf(kind).question(*this); }
+std::string Exercise::Answer() const { return RulesOf(kind).answer(*this); }
+std::string Exercise::KeyLine() const { return RulesOf(kind).key_line(*this); }
+Verdict Exercise::Check(std::string_view answer) const { return RulesOf(kind).check(*this, answer); }
+Document Exercise::Solution() const { return RulesOf(kind).solution(*this); }
 
 std::uint64_t Draws::Next() {
     // splitmix64: the same sequence everywhere.
@@ -196,63 +211,58 @@ std::int64_t Draws::Between(std::int64_t low, std::int64_t high) {
     return low + static_cast<std::int64_t>(x % span);
 }
 
+std::uint32_t FreshSeed() {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return static_cast<std::uint32_t>(ms % (kMax - 1)) + 1;
+}
+
 Exercise Draw(Kind kind, Range range, Draws& draws) {
-    Range r{std::clamp<std::int32_t>(std::min(range.low, range.high), 0, static_cast<std::int32_t>(kMax)),
-            std::clamp<std::int32_t>(std::max(range.low, range.high), 0, static_cast<std::int32_t>(kMax))};
+    const Range r{std::clamp<std::int32_t>(std::min(range.low, range.high), 0, util::kMaxInteger),
+                  std::clamp<std::int32_t>(std::max(range.low, range.high), 0, util::kMaxInteger)};
     Exercise e;
     e.kind = kind;
-    switch (kind) {
-    case Kind::Factorise: {
-        // A number with at least two prime factors when the range has one; a prime otherwise.
-        std::int32_t n = 0;
-        for (int attempt = 0; attempt < 1000 && r.high >= 4 && !Composite(n); ++attempt)
-            n = static_cast<std::int32_t>(draws.Between(std::max(r.low, 4), r.high));
-        if (!Composite(n)) n = static_cast<std::int32_t>(draws.Between(std::max(r.low, 2), std::max(r.high, 2)));
-        e.numbers = {n};
-        break;
+    RulesOf(kind).draw(e, r, draws);
+    return e;
+}
+
+Exercise FromBoard(Kind kind, const Board& board) {
+    Exercise e;
+    e.kind = kind;
+    const int chosen = board.chosen_base.value_or(0);
+    e.base = chosen >= 2 && chosen <= 16 && chosen != 10 ? chosen : 2;
+    if (InfoOf(kind).takes == Takes::Series) {
+        if (board.series.size() >= 2) e.numbers = board.series;
+        return e;
     }
-    case Kind::Gcd:
-    case Kind::Lcm: e.numbers = Group(r, draws); break;
-    case Kind::ToBase:
-    case Kind::FromBase:
-        e.numbers = {static_cast<std::int32_t>(draws.Between(r.low, r.high))};
-        e.base = OtherBase(draws);
-        e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
-        break;
+    if (kind == Kind::Factorise) {
+        // A number with prime factors: N, or else the first such number of the series.
+        if (board.n && *board.n >= 2)
+            e.numbers = {*board.n};
+        else
+            for (std::int32_t s : board.series)
+                if (s >= 2) {
+                    e.numbers = {s};
+                    break;
+                }
+        return e;
     }
+    if (board.n)
+        e.numbers = {*board.n};
+    else if (!board.series.empty())
+        e.numbers = {board.series.back()};
+    if (!e.numbers.empty()) e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
     return e;
 }
 
 Exercise FromMainWindow(Kind kind, const std::vector<std::int32_t>& series, std::int32_t n, bool has_n,
                         int chosen_base) {
-    Exercise e;
-    e.kind = kind;
-    e.base = chosen_base >= 2 && chosen_base <= 16 && chosen_base != 10 ? chosen_base : 2;
-    switch (kind) {
-    case Kind::Factorise:
-        if (has_n && n >= 2)
-            e.numbers = {n};
-        else
-            for (std::int32_t s : series)
-                if (s >= 2) {
-                    e.numbers = {s};
-                    break;
-                }
-        break;
-    case Kind::Gcd:
-    case Kind::Lcm:
-        if (series.size() >= 2) e.numbers = series;
-        break;
-    case Kind::ToBase:
-    case Kind::FromBase:
-        if (has_n)
-            e.numbers = {n};
-        else if (!series.empty())
-            e.numbers = {series.back()};
-        if (!e.numbers.empty()) e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
-        break;
-    }
-    return e;
+    Board board;
+    board.series = series;
+    if (has_n) board.n = n;
+    if (chosen_base != 0) board.chosen_base = chosen_base;
+    return FromBoard(kind, board);
 }
 
 std::vector<Exercise> MakeSheet(const SheetRequest& request) {

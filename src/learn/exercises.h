@@ -7,16 +7,33 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "learn/board.h"
 #include "learn/document.h"
 #include "learn/practice.h"
 
 namespace learn {
 
 enum class Kind { Factorise, Gcd, Lcm, ToBase, FromBase };
+
+// What an exercise of a kind is made from when it is taken from the board: its N, or its series.
+enum class Takes { N, Series };
+
+// A kind of exercise as the windows offer it.
+struct KindInfo {
+    Kind kind;
+    const char* name;     // "Descomponer", "mcd", ...
+    Takes takes;          // what "Usar la serie" takes from the board
+    const char* missing;  // what to say when the board has nothing for it
+};
+
+// Every kind, in the order of Kind.
+std::span<const KindInfo> Kinds();
+const KindInfo& InfoOf(Kind kind);
 
 // The kind's name as the window offers it: "Descomponer", "mcd", "MCM", "Pasar a base b",
 // "Pasar a decimal".
@@ -50,11 +67,17 @@ private:
     std::uint64_t state_;
 };
 
+// A seed that changes from one moment to the next, from 1 to the largest integer.
+std::uint32_t FreshSeed();
+
 // An exercise of the kind in the range (the range is kept to 0..2147483647 and put in order).
 Exercise Draw(Kind kind, Range range, Draws& draws);
 
-// Exercises from the main window: its N (Factorise, ToBase, FromBase) or its series (Gcd,
-// Lcm). Empty `numbers` when the main window has nothing for the kind.
+// An exercise from the board: its N (Factorise, ToBase, FromBase; the series' numbers when
+// there is no N) or its series (Gcd, Lcm); a change of base goes to the chosen base (2 when
+// there is none, or it is 10). Empty `numbers` when the board has nothing for the kind.
+Exercise FromBoard(Kind kind, const Board& board);
+// The same, with the board given by its parts.
 Exercise FromMainWindow(Kind kind, const std::vector<std::int32_t>& series, std::int32_t n, bool has_n,
                         int chosen_base);
 

@@ -25,8 +25,6 @@ std::vector<std::pair<std::int32_t, int>> Powers(std::int32_t n) {
     return out;
 }
 
-std::string Digit(int d) { return std::string(1, "0123456789ABCDEF"[d]); }
-
 }  // namespace
 
 std::string PowerProduct(const std::vector<std::pair<std::int32_t, int>>& factors) {
@@ -46,7 +44,7 @@ std::string PowerSum(std::int32_t n, int base) {
     std::int64_t weight = 1;
     std::vector<std::pair<std::string, std::string>> parts;  // most significant last, built from the right
     for (std::size_t i = digits.size(); i-- > 0;) {
-        const int d = static_cast<int>(std::string("0123456789ABCDEF").find(digits[i]));
+        const int d = numbers::DigitValue(static_cast<unsigned char>(digits[i]));
         const int power = static_cast<int>(digits.size() - 1 - i);
         parts.emplace_back(Str(d) + "\u00B7" + Str(base) + Superscript(power), Str(d * weight));
         weight *= base;
@@ -76,7 +74,7 @@ Document FactorisationSection(std::int32_t n) {
         return d;
     }
     const std::vector<LadderRow> ladder = FactorLadder(n);
-    if (ladder.size() == 1) d.push_back(Text(Str(n) + " es primo: solo es divisible entre 1 y entre él mismo."));
+    if (numbers::IsPrime(n)) d.push_back(Text(Str(n) + " es primo: solo es divisible entre 1 y entre él mismo."));
     d.push_back(
         Text("Se divide entre el menor número primo que lo divide, y se sigue con el cociente hasta "
              "llegar a 1:"));
@@ -85,7 +83,7 @@ Document FactorisationSection(std::int32_t n) {
     for (const LadderRow& r : ladder) t.rows.push_back({Str(r.dividend), Str(r.divisor)});
     t.rows.push_back({"1", ""});
     d.push_back(TableBlock(std::move(t)));
-    if (ladder.size() > 1) d.push_back(Formula(Str(n) + " = " + PowerProduct(Powers(n))));
+    if (!numbers::IsPrime(n)) d.push_back(Formula(Str(n) + " = " + PowerProduct(Powers(n))));
     return d;
 }
 
@@ -98,7 +96,7 @@ Document BaseSection(std::int32_t n, int base) {
     t.rows.push_back({"Dividendo", "Cociente", "Resto"});
     for (const DivisionRow& r : rows) {
         std::string remainder = Str(r.remainder);
-        if (r.remainder > 9) remainder += " (" + Digit(r.remainder) + ")";
+        if (r.remainder > 9) remainder += std::string(" (") + numbers::DigitChar(r.remainder) + ")";
         t.rows.push_back({Str(r.dividend), Str(r.quotient), remainder});
     }
     d.push_back(TableBlock(std::move(t)));
@@ -241,7 +239,7 @@ Document TreeSection(std::int32_t n) {
         d.push_back(Text(Str(n) + " no tiene árbol de factores: no tiene factores primos."));
         return d;
     }
-    if (FactorLadder(n).size() == 1)
+    if (numbers::IsPrime(n))
         d.push_back(Text(Str(n) + " es primo: su árbol es él solo, en un círculo."));
     else
         d.push_back(Text("Cada número se parte en su menor factor primo y el cociente; los primos, en un círculo."));
@@ -249,14 +247,14 @@ Document TreeSection(std::int32_t n) {
     return d;
 }
 
-Document Procedure(const MainState& state) {
+Document Procedure(const Board& board) {
     Document d;
     const auto add = [&d](Document section) { d.insert(d.end(), section.begin(), section.end()); };
-    if (state.n) {
-        const std::int32_t n = *state.n;
+    if (board.n) {
+        const std::int32_t n = *board.n;
         add(FactorisationSection(n));
         d.push_back(Heading("Cambio de base de " + Str(n)));
-        for (int base : state.bases) {
+        for (int base : board.DisplayBases()) {
             Document section = BaseSection(n, base);
             section.front() = Subheading("En base " + Str(base));  // a part of the change of base
             add(std::move(section));
@@ -267,16 +265,16 @@ Document Procedure(const MainState& state) {
             Text("Escribe un número en N, o elige uno de la serie, para ver cómo se descompone y cómo se "
                  "escribe en cada base."));
     }
-    if (state.series.size() >= 2) {
-        add(GcdLcmSection(state.series));
-        add(EuclidSection(state.series));
+    if (board.series.size() >= 2) {
+        add(GcdLcmSection(board.series));
+        add(EuclidSection(board.series));
     } else {
         d.push_back(Heading("mcd y MCM de la serie"));
         d.push_back(Text("Añade al menos dos números a la serie para ver cómo se calculan su mcd y su MCM."));
     }
-    if (state.n) {
-        add(FactorialSection(*state.n));
-        add(TreeSection(*state.n));
+    if (board.n) {
+        add(FactorialSection(*board.n));
+        add(TreeSection(*board.n));
     }
     return d;
 }

@@ -5,24 +5,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <utility>
 #include <vector>
 
+#include "learn/board.h"
 #include "learn/document.h"
 
 namespace learn {
 
-// What the main window holds.
-struct MainState {
-    std::optional<std::int32_t> n;     // the number panel's N, when it shows one
-    std::vector<std::int32_t> series;  // the series, in order
-    std::vector<int> bases;            // the display bases in use: 16, 2, 8 and the chosen one
-    bool operator==(const MainState&) const = default;
-};
-
-// Every section for the state, in order: factorisation, change of base, gcd and lcm of the
+// Every section for the board, in order: factorisation, change of base, gcd and lcm of the
 // series, Euclid's algorithm, exact factorial, factor tree.
-Document Procedure(const MainState& state);
+Document Procedure(const Board& board);
 
 // One section each, also used as the solution of an exercise.
 Document FactorisationSection(std::int32_t n);                     // n >= 0

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/arith.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numeric>
 #include <vector>
 
 #include "util/errors.h"
@@ -124,6 +126,31 @@ std::string FactorText(std::int32_t n) {
     for (const PrimePower& f : factors)
         AppendFactor(text, static_cast<std::uint32_t>(f.prime), static_cast<unsigned>(f.exponent));
     return text;
+}
+
+bool IsPrime(std::int32_t n) {
+    const std::vector<PrimePower> factors = PrimeFactors(n);
+    return factors.size() == 1 && factors[0].exponent == 1;
+}
+
+std::int32_t GcdOf(std::span<const std::int32_t> numbers) {
+    std::int32_t g = 0;
+    for (std::int32_t n : numbers) g = Gcd(g, n);
+    return g;
+}
+
+std::optional<std::int64_t> LcmOf(std::span<const std::int32_t> numbers) {
+    std::int64_t l = 1;
+    for (std::int32_t n : numbers) {
+        if (n == 0) return 0;
+        const std::int64_t step = n / std::gcd(l, static_cast<std::int64_t>(n));
+        if (__builtin_mul_overflow(l, step, &l)) {
+            // Past 64 bits; a later 0 still makes the lcm 0.
+            return std::find(numbers.begin(), numbers.end(), 0) != numbers.end() ? std::optional<std::int64_t>(0)
+                                                                                 : std::nullopt;
+        }
+    }
+    return l;
 }
 
 }  // namespace numbers

@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,5 +40,15 @@ std::vector<PrimePower> PrimeFactors(std::int32_t n);
 // The prime factorisation as shown: "2^(2) · 3"; a prime factor above the square root is
 // written after a separator, so a prime n gives " · n". Empty for n <= 1.
 std::string FactorText(std::int32_t n);
+
+// True when n is a prime: 2 or more, divisible only by 1 and by itself.
+bool IsPrime(std::int32_t n);
+
+// The gcd of numbers that are not negative; 0 for none, or when all are 0.
+std::int32_t GcdOf(std::span<const std::int32_t> numbers);
+
+// The lcm of numbers that are not negative: 0 when one of them is 0, 1 for none; empty when it
+// passes the largest 64-bit integer.
+std::optional<std::int64_t> LcmOf(std::span<const std::int32_t> numbers);
 
 }  // namespace numbers

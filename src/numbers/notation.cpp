@@ -4,10 +4,17 @@
 
 #include <algorithm>
 
+#include "util/limits.h"
+
 namespace numbers {
 
-namespace {
-constexpr char kDigits[] = "0123456789ABCDEF";
+char DigitChar(int value) { return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[value]; }
+
+int DigitValue(char32_t c) {
+    if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+    if (c >= U'A' && c <= U'Z') return static_cast<int>(c - U'A') + 10;
+    if (c >= U'a' && c <= U'z') return static_cast<int>(c - U'a') + 10;
+    return -1;
 }
 
 std::string ToBase(std::int32_t n, std::uint8_t base) {
@@ -16,10 +23,10 @@ std::string ToBase(std::int32_t n, std::uint8_t base) {
     const std::uint32_t b = base;
     std::string out;
     do {
-        out.push_back(kDigits[value % b]);
+        out.push_back(DigitChar(static_cast<int>(value % b)));
         value /= b;
     } while (value >= b);
-    if (value > 0) out.push_back(kDigits[value]);
+    if (value > 0) out.push_back(DigitChar(static_cast<int>(value)));
     std::reverse(out.begin(), out.end());
     return out;
 }
@@ -27,30 +34,31 @@ std::string ToBase(std::int32_t n, std::uint8_t base) {
 std::int32_t FromBase(std::uint8_t base, const std::string& text) {
     std::uint64_t value = 0;
     std::uint64_t weight = 1;
-    bool weight_too_large = false;  // past 2147483647 any non-zero digit is too large
+    bool weight_too_large = false;  // past the largest integer any non-zero digit is too large
+    constexpr auto kMax = static_cast<std::uint64_t>(util::kMaxInteger);
     for (auto it = text.rbegin(); it != text.rend(); ++it) {
-        char c = *it;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        const char* pos = std::find(kDigits, kDigits + 16, c);
-        const auto d = static_cast<std::uint64_t>(pos - kDigits);
-        if (pos == kDigits + 16 || d >= base) return 0;
+        const int digit = DigitValue(static_cast<unsigned char>(*it));
+        if (digit < 0 || digit >= base) return 0;
+        const auto d = static_cast<std::uint64_t>(digit);
         if (d != 0) {
             if (weight_too_large) return 0;
             value += d * weight;
-            if (value > 2147483647u) return 0;
+            if (value > kMax) return 0;
         }
         if (!weight_too_large) {
             weight *= base;
-            if (weight > 2147483647u) weight_too_large = true;
+            if (weight > kMax) weight_too_large = true;
         }
     }
     return static_cast<std::int32_t>(value);
 }
 
 bool DigitsValid(const std::string& text, std::uint16_t base) {
-    const std::size_t allowed = std::min<std::size_t>(base, 16);
-    return std::all_of(text.begin(), text.end(),
-                       [allowed](char c) { return std::find(kDigits, kDigits + allowed, c) != kDigits + allowed; });
+    const int allowed = std::min<int>(base, 16);
+    return std::all_of(text.begin(), text.end(), [allowed](char c) {
+        const int d = DigitValue(static_cast<unsigned char>(c));
+        return d >= 0 && d < allowed && !(c >= 'a' && c <= 'z');  // upper case only
+    });
 }
 
 }  // namespace numbers

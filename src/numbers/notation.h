@@ -9,12 +9,17 @@
 
 namespace numbers {
 
+// The digit of a value from 0 to 35: "0".."9", then "A".."Z".
+char DigitChar(int value);
+// The value of a digit "0".."9", "A".."Z" in either case; -1 for any other character.
+int DigitValue(char32_t c);
+
 // N (not negative) in base b (2 to 16), most significant digit first; 0 gives "0".
 // Another base gives the empty text.
 std::string ToBase(std::int32_t n, std::uint8_t base);
 
 // The value of a digit text in base b (either case); 0 for a bad character, a digit too large
-// for the base, a value above 2147483647 or an empty text.
+// for the base, a value above the largest integer or an empty text.
 std::int32_t FromBase(std::uint8_t base, const std::string& text);
 
 // True when every character is one of the first b digits "0123456789ABCDEF" (upper case only).

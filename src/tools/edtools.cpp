@@ -8,33 +8,29 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
 #include "about/texts.h"
-#include "gui/guard.h"
-#include "gui/platform.h"
-#include "gui/strings.h"
-#include "gui/widgets.h"
+#include "guikit/guard.h"
+#include "guikit/platform.h"
+#include "guikit/strings.h"
+#include "guikit/widgets.h"
 #include "tools/toollist.h"
 #include "tools/toolsmenu.h"
 #include "util/paths.h"
 
-using gui::ToQString;
+using guikit::ToQString;
 
 TFedTools::TFedTools(tools::ToolList& list, tools::ToolsMenu& menu, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      list_(list),
-      menu_(menu) {
+    : QDialog(parent), list_(list), menu_(menu) {
     tools::BuildEdToolsForm(this, ui);
     BindHandlers();
     FormCreate();
 }
 
 void TFedTools::BindHandlers() {
-    using gui::Bind;
+    using guikit::Bind;
     Bind(ui.Lst, &QListWidget::itemSelectionChanged, this, &TFedTools::LstClick);
     Bind(ui.BtPas, &QPushButton::clicked, this, &TFedTools::BtPasClick);
     Bind(ui.BtNou, &QPushButton::clicked, this, &TFedTools::NouTool);
@@ -42,9 +38,12 @@ void TFedTools::BindHandlers() {
     Bind(ui.BtFtx, &QPushButton::clicked, this, &TFedTools::BtFtxClick);
     Bind(ui.BtOK, &QPushButton::clicked, this, &TFedTools::BtOKClick);
     Bind(ui.BtEsc, &QPushButton::clicked, this, &TFedTools::BtEscClick);
+    Bind(ui.AjusteMarco, &QTimer::timeout, this, &TFedTools::FitOuterSize);
 }
 
 void TFedTools::FormCreate() {
+    // The window's captions come from the language tables, so they are set here: the title, the
+    // labels, and the names that screen readers read for the list and the fields.
     setWindowTitle(ToQString(about::Text(about::ToolTexts, 1)));
     const std::pair<QLabel*, int> captions[] = {{ui.LLst, 0}, {ui.LEd, 2},  {ui.LTit, 3},
                                                 {ui.LFtx, 4}, {ui.LDir, 5}, {ui.LPrs, 6}};
@@ -52,7 +51,6 @@ void TFedTools::FormCreate() {
         label->setText(ToQString(about::Text(about::ToolTexts, static_cast<std::size_t>(group))));
         label->adjustSize();
     }
-    // Each field is named by its label, the list by its own.
     ui.Lst->setAccessibleName(ui.LLst->text());
     for (auto [field, label] :
          {std::pair{ui.EdTit, ui.LTit}, {ui.EdFtx, ui.LFtx}, {ui.EdDir, ui.LDir}, {ui.EdPrs, ui.LPrs}})
@@ -60,24 +58,20 @@ void TFedTools::FormCreate() {
 }
 
 void TFedTools::ShowToolsEditor() {
-    if (!isVisible()) {
-        // 419 x 261 is the window's outer size: its frame takes what the main window's frame takes.
-        if (const QWidget* main = parentWidget())
-            resize(QSize(419, 261) - (main->frameGeometry().size() - main->geometry().size()));
-        const QRect screen_area = screen()->availableGeometry();
-        move(screen_area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
-    // Once the window manager has framed it, its own frame is known: trim to the outer size.
-    QTimer::singleShot(100, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (frame.width() > 0 && frame.height() > 0 && frameGeometry().size() != QSize(419, 261))
-            resize(QSize(419, 261) - frame);
-    });
+    if (!isVisible()) FitOuterSize();
+    guikit::ShowCentred(this);
+    ui.AjusteMarco->start();  // the window manager's frame is known once it has framed the window
     menu_.ReloadList();
     LlistaTools();  // also when the file is missing: the list box shows the (empty) list
+}
+
+void TFedTools::FitOuterSize() {
+    // Until the window manager has framed this window, the main window's frame tells the size of
+    // its own.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty())
+        if (const QWidget* main = parentWidget()) frame = main->frameGeometry().size() - main->geometry().size();
+    if (size() + frame != tools::kEdToolsOuterSize) resize(tools::kEdToolsOuterSize - frame);
 }
 
 void TFedTools::NouTool() {
@@ -108,10 +102,10 @@ void TFedTools::LstClick() {
     const int k = ui.Lst->row(selected.front());
     current_tool_ = static_cast<std::size_t>(k) + 1;
     const tools::TTool& tool = list_[current_tool_];
-    gui::SetFieldText(ui.EdTit, ToQString(tool.Title));
-    gui::SetFieldText(ui.EdFtx, ToQString(tool.File));
-    gui::SetFieldText(ui.EdDir, ToQString(tool.WorkDir));
-    gui::SetFieldText(ui.EdPrs, ToQString(tool.Params));
+    guikit::SetFieldText(ui.EdTit, ToQString(tool.Title));
+    guikit::SetFieldText(ui.EdFtx, ToQString(tool.File));
+    guikit::SetFieldText(ui.EdDir, ToQString(tool.WorkDir));
+    guikit::SetFieldText(ui.EdPrs, ToQString(tool.Params));
     ui.BtNou->setEnabled(true);
     ui.BtBrr->setEnabled(true);
 }
@@ -133,14 +127,14 @@ void TFedTools::BtBrrClick() {
 }
 
 void TFedTools::BtFtxClick() {
-    gui::FileDialogRequest request;
+    guikit::FileDialogRequest request;
     request.parent = this;
-    const std::optional<std::string> path = gui::AskOpenFileName(request);
+    const std::optional<std::string> path = guikit::AskOpenFileName(request);
     if (!path) return;
     std::string dir, name;
     util::SplitPath(*path, dir, name);
-    gui::SetFieldText(ui.EdFtx, ToQString(name));
-    gui::SetFieldText(ui.EdDir, ToQString(dir));
+    guikit::SetFieldText(ui.EdFtx, ToQString(name));
+    guikit::SetFieldText(ui.EdDir, ToQString(dir));
 }
 
 void TFedTools::BtOKClick() {
@@ -156,7 +150,7 @@ void TFedTools::BtEscClick() { Leave(); }
 void TFedTools::Leave() {
     hide();
     // Changes not saved are dropped, so the list agrees with the menu again.
-    gui::RunGuarded([this] {
+    guikit::RunGuarded([this] {
         menu_.ReloadList();
         LlistaTools();
     });
@@ -169,7 +163,7 @@ void TFedTools::closeEvent(QCloseEvent* event) {
 
 void TFedTools::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        gui::RunGuarded([this] { BtEscClick(); });
+        guikit::RunGuarded([this] { BtEscClick(); });
         return;
     }
     QDialog::keyPressEvent(event);

@@ -45,6 +45,7 @@ private:
     void BtOKClick();
     void BtEscClick();
     void Leave();  // hides the window, restoring the list from the file
+    void FitOuterSize();
 
     tools::EdToolsForm ui{};
     tools::ToolList& list_;

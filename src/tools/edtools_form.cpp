@@ -3,35 +3,32 @@
 #include "tools/edtools_form.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
-#include "gui/form.h"
-#include "gui/widgets.h"
+#include "guikit/form.h"
+#include "guikit/widgets.h"
 
 namespace tools {
 
 void BuildEdToolsForm(QWidget* window, EdToolsForm& f) {
-    using gui::Sans;
-    using gui::colour::kBlack;
-    window->setObjectName("FedTools");
-    window->setFont(Sans(11));
-    window->resize(419, 261);
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/tools.png")));
-
+    using guikit::Sans;
+    using guikit::colour::kBlack;
     // The captions of the labels and the window come from the language tables (FormCreate);
-    // each field is named for screen readers by its label.
-    gui::FormBuilder b(window);
+    // each field and the list are named for screen readers by their labels there.
+    guikit::SetUpWindow(
+        window, {"FedTools", nullptr, guikit::kToolFrame, Sans(11), kEdToolsOuterSize, false, ":/icons/tools.png"});
+    guikit::FormBuilder b(window);
     f.LLst = b.Label(window, {"LLst", {16, 8, 34, 16}}, "Eines", {Sans(13), kBlack});
     f.LEd = b.Label(window, {"LEd", {192, 8, 67, 16}}, "Edició eina", {Sans(13), kBlack});
     f.PEdit = b.Panel(window, {"PEdit", {192, 24, 209, 177}, 0}, nullptr, QFrame::Panel | QFrame::Sunken, 1);
     f.BtPas = b.Button(window, {"BtPas", {156, 168, 33, 17}, 1}, "<- ok", "Pasar a la lista");
     f.Lst = b.List(window, {"Lst", {16, 24, 129, 161}, 2}, nullptr);
     f.Lst->setSelectionMode(QAbstractItemView::SingleSelection);
-    f.Lst->setItemDelegate(new gui::ColumnsDelegate({0}, 13, true, f.Lst));  // long titles end in "…"
+    f.Lst->setItemDelegate(new guikit::ColumnsDelegate({0}, 13, true, f.Lst));  // long titles end in "…"
     f.Lst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.Lst->setUniformItemSizes(true);
     f.BtNou = b.Button(window, {"BtNou", {152, 24, 25, 17}, 3}, "+", "Nueva utilidad");
@@ -50,6 +47,10 @@ void BuildEdToolsForm(QWidget* window, EdToolsForm& f) {
     f.LPrs = b.Label(p, {"LPrs", {12, 128, 53, 13}}, "Paràmetres");
     f.EdPrs = b.Edit(new QLineEdit(p), {"EdPrs", {12, 144, 189, 19}, 4}, nullptr);
     b.ApplyTabOrder();
+    f.AjusteMarco = new QTimer(window);
+    f.AjusteMarco->setObjectName("AjusteMarco");
+    f.AjusteMarco->setSingleShot(true);
+    f.AjusteMarco->setInterval(100);
 }
 
 }  // namespace tools

@@ -8,9 +8,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class QWidget;
 
+#include <QSize>
+
 namespace tools {
+
+// The window's outer size, its frame included.
+inline constexpr QSize kEdToolsOuterSize{419, 261};
 
 struct EdToolsForm {
     QLabel *LLst, *LEd, *LTit, *LFtx, *LDir, *LPrs;
@@ -18,6 +24,7 @@ struct EdToolsForm {
     QPushButton *BtPas, *BtNou, *BtBrr, *BtEsc, *BtOK, *BtFtx;
     QListWidget* Lst;
     QLineEdit *EdTit, *EdFtx, *EdDir, *EdPrs;
+    QTimer* AjusteMarco;  // once the window manager has framed the window, its outer size is fitted
 };
 
 void BuildEdToolsForm(QWidget* window, EdToolsForm& f);

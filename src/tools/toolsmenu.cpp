@@ -9,19 +9,20 @@
 #include <algorithm>
 
 #include "about/texts.h"
-#include "gui/guard.h"
-#include "gui/strings.h"
+#include "guikit/guard.h"
+#include "guikit/strings.h"
 #include "tools/toollist.h"
 
 namespace tools {
 
-using gui::ToQString;
+using guikit::ToQString;
 
-ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler)
-    : menu_(bar->addMenu(ToQString(about::Text(about::ToolTexts, 0)))), list_(list), handler_(std::move(handler)) {
+ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler, QAction* before)
+    : menu_(new QMenu(ToQString(about::Text(about::ToolTexts, 0)), bar)), list_(list), handler_(std::move(handler)) {
+    bar->insertMenu(before, menu_);
     menu_->setObjectName("ToolsMenu");
     QAction* editor = menu_->addAction(ToQString(about::Text(about::ToolTexts, 1)));
-    gui::Bind(editor, &QAction::triggered, menu_, [this] { handler_(0); });
+    guikit::Bind(editor, &QAction::triggered, menu_, [this] { handler_(0); });
     menu_->addSeparator();
 }
 
@@ -44,7 +45,7 @@ void ToolsMenu::RebuildToolsMenuInBackground() {
         if (generation != generation_) return;  // the list was read again since
         loading_ = false;
         list_ = std::move(*loaded);
-        gui::RunGuarded([this] { Fill(); });
+        guikit::RunGuarded([this] { Fill(); });
     });
     loader_->start();
 }
@@ -85,7 +86,7 @@ void ToolsMenu::AddEntries(QMenu* menu, std::size_t first, std::size_t last) {
         // "&" would mark a shortcut letter; a title shows as it is written.
         QAction* entry = menu->addAction(ToQString(tool.Title).replace(QLatin1Char('&'), QStringLiteral("&&")));
         const int position = static_cast<int>(p) + 1;
-        gui::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
+        guikit::Bind(entry, &QAction::triggered, menu_, [this, position] { handler_(position); });
     }
 }
 
@@ -93,7 +94,7 @@ void ToolsMenu::AddEntries(QMenu* menu, std::size_t first, std::size_t last) {
 // 64, 64², ... tools, so that no menu holds more than 64 entries. Filled when first opened.
 void ToolsMenu::AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last, const QString& caption) {
     QMenu* sub = parent->addMenu(caption);
-    gui::Bind(sub, &QMenu::aboutToShow, sub, [this, sub, first, last] {
+    guikit::Bind(sub, &QMenu::aboutToShow, sub, [this, sub, first, last] {
         if (!sub->isEmpty()) return;
         const std::size_t n = last - first + 1;
         if (n <= kPage) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QMenu;
 class QMenuBar;
 class QThread;
@@ -30,8 +31,9 @@ public:
 
     static constexpr std::size_t kPage = 64;  // entries in one menu
 
-    // Adds the menu, its editor entry and its separator at the end of the menu bar.
-    ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler);
+    // Adds the menu, its editor entry and its separator to the menu bar, before the menu of
+    // `before` (at the end when there is none).
+    ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler, QAction* before = nullptr);
     ~ToolsMenu();  // waits for a load under way
 
     // Reloads the list from "Tools.rel" and replaces the tool entries. Each entry keeps the

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "util/errors.h"
+#include "util/limits.h"
 #include "util/utf8.h"
 
 namespace util {
@@ -130,10 +131,10 @@ std::int32_t StrToInt(const std::string& text) {
         const char c = text[i];
         if (c < '0' || c > '9') return fail();
         value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return fail();
+        if (value > std::int64_t{kMaxInteger} + 1) return fail();  // the magnitude of -2147483648
     }
     if (negative) value = -value;
-    if (value > 2147483647LL) return fail();
+    if (value > kMaxInteger) return fail();
     return static_cast<std::int32_t>(value);
 }
 

@@ -45,19 +45,22 @@ void TextFile::SetError(int code) {
     if (pending_ == 0) pending_ = code;
 }
 
-int TextFile::Reset() {
+int TextFile::Open(int flags, bool reading) {
     if (fd_ >= 0) Close();
-    reading_ = true;
+    reading_ = reading;
     data_.clear();
     pos_ = 0;
+    out_.clear();
     open_error_ = 0;
+    fd_ = ::open(name_.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd_ < 0) open_error_ = errno;
+    return open_error_;
+}
+
+int TextFile::Reset() {
     // Non-blocking, so that a FIFO answers at once; only a regular file is read, and only as
     // far as its size when opened, so that a device or a growing file cannot keep the read going.
-    fd_ = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ < 0) {
-        open_error_ = errno;
-        return open_error_;
-    }
+    if (Open(O_RDONLY | O_NONBLOCK, true) != 0) return open_error_;
     struct stat st {};
     if (::fstat(fd_, &st) != 0)
         open_error_ = errno;
@@ -85,26 +88,10 @@ int TextFile::Reset() {
     return 0;
 }
 
-int TextFile::Rewrite() {
-    if (fd_ >= 0) Close();
-    reading_ = false;
-    out_.clear();
-    open_error_ = 0;
-    fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) open_error_ = errno;
-    return open_error_;
-}
+int TextFile::Rewrite() { return Open(O_WRONLY | O_CREAT | O_TRUNC, false); }
 
 int TextFile::Append() {
-    if (fd_ >= 0) Close();
-    reading_ = false;
-    out_.clear();
-    open_error_ = 0;
-    fd_ = ::open(name_.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd_ < 0) {
-        open_error_ = errno;
-        return open_error_;
-    }
+    if (Open(O_RDWR, false) != 0) return open_error_;
     // A Ctrl-Z near the end marks the end of the text: writing starts there.
     struct stat st {};
     off_t end = 0;
@@ -166,13 +153,6 @@ int TextFile::Flush() {
     // Bytes that could not be written are dropped, like a failed write on a full disk.
     out_.clear();
     return error;
-}
-
-int TextFile::Sync() {
-    const int error = Flush();
-    if (error != 0) return error;
-    if (fd_ >= 0 && !reading_ && ::fsync(fd_) != 0) return errno;
-    return 0;
 }
 
 int TextFile::Close() {

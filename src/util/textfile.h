@@ -39,7 +39,6 @@ public:
     void Write(const std::string& text);
     void WriteLine(const std::string& text);  // the text, then CR LF
     int Flush();
-    int Sync();   // flush, then ask the system to put the data on disk
     int Close();  // flush and release; 0 or the error code
 
     int IOResult();                                // takes the pending error and clears it
@@ -51,6 +50,9 @@ public:
 
 private:
     void SetError(int code);
+    // Closes what is open and opens the file anew for reading or writing: 0 or the error code,
+    // also kept as the opening's error.
+    int Open(int flags, bool reading);
 
     std::string name_;
     int fd_ = -1;

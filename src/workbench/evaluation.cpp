@@ -6,7 +6,7 @@
 #include <QThread>
 
 #include "calc/eval.h"
-#include "gui/guard.h"
+#include "guikit/guard.h"
 #include "util/errors.h"
 
 namespace workbench {
@@ -35,7 +35,7 @@ bool Evaluation::Start(const std::string& expression, Done done, std::chrono::mi
         }
     }));
     // A long one's end comes back through the event loop; a quick one has been finished by then.
-    gui::Bind(thread_.get(), &QThread::finished, &receiver_, [this, job] {
+    guikit::Bind(thread_.get(), &QThread::finished, &receiver_, [this, job] {
         if (running_ && job_ == job) Finish();
     });
     thread_->start();

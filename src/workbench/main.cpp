@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "gui/form.h"
-#include "gui/platform.h"
+#include "guikit/form.h"
+#include "guikit/platform.h"
+#include "guikit/widgets.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
@@ -39,17 +38,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ENTEROS_APP_ID));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the main window ends the program
-    gui::InstallQtPlatform();
-    gui::InstallSpanishTranslations();
+    guikit::InstallQtPlatform();
+    guikit::InstallSpanishTranslations();
     // Menus and message boxes in the family of the window: one font family to load, not two.
-    QApplication::setFont(gui::Sans(12));
+    QApplication::setFont(guikit::Sans(12));
 
     workbench::Application windows;
-    TFprin* main_window = windows.FPrin;
-    main_window->adjustSize();
-    const QRect screen = main_window->screen()->availableGeometry();
-    main_window->move(screen.center() - main_window->rect().center());
-    main_window->show();
+    windows.FPrin->adjustSize();  // its fixed size, known before it is centred
+    guikit::ShowCentred(windows.FPrin);
     app.exec();
     return 0;
 }

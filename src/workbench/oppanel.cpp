@@ -9,8 +9,8 @@
 #include <chrono>
 
 #include "calc/eval.h"
-#include "gui/strings.h"
-#include "gui/widgets.h"
+#include "guikit/strings.h"
+#include "guikit/widgets.h"
 #include "util/notices.h"
 #include "util/text.h"
 #include "workbench/prin.h"
@@ -28,18 +28,6 @@ bool CheckExpression(const std::string& expression) {
     return ok;
 }
 
-double EvaluateExpression(const std::string& expression) {
-    std::vector<calc::Fault> faults;
-    try {
-        const double value = calc::Evaluate(expression, faults);
-        ShowFaults(faults);
-        return value;
-    } catch (...) {
-        ShowFaults(faults);  // the faults met before the error come first
-        throw;
-    }
-}
-
 }  // namespace workbench
 
 void TFprin::EdOpDblClick() {
@@ -49,7 +37,7 @@ void TFprin::EdOpDblClick() {
     for (std::uint8_t k = 1; k <= serie_.count; ++k)
         expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie_.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
-        gui::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
+        guikit::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {
         // The check quotes what the user typed; the evaluation reads the numbers. A long one goes
         // on while the window stays usable.
@@ -65,13 +53,13 @@ void TFprin::ShowEvaluation(const workbench::Evaluation::Outcome& outcome) {
     if (outcome.cancelled) return;  // the expression, the result and the series as they were
     workbench::ShowFaults(outcome.faults);
     if (outcome.error) std::rethrow_exception(outcome.error);
-    gui::SetFieldText(ui.ResOp, gui::ToQString(util::FloatText(outcome.value)));
+    guikit::SetFieldText(ui.ResOp, guikit::ToQString(util::FloatText(outcome.value)));
 }
 
 void TFprin::ShowWorking(bool working) {
     if (working == ui.LCalc->isVisible()) return;
     ui.LCalc->setVisible(working);
-    cancel_key_->setEnabled(working);
+    ui.TeclaCancel->setEnabled(working);
     if (working)
         QApplication::setOverrideCursor(Qt::BusyCursor);
     else

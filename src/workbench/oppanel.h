@@ -17,8 +17,4 @@ void ShowFaults(const std::vector<calc::Fault>& faults);
 // The syntax check; its fault, if any, is shown.
 bool CheckExpression(const std::string& expression);
 
-// The evaluation; its faults are shown before the value is returned, and before a
-// floating-point error leaves it.
-double EvaluateExpression(const std::string& expression);
-
 }  // namespace workbench

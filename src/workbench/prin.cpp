@@ -7,16 +7,15 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QScrollBar>
 #include <QShortcut>
 
 #include "about/sobre.h"
 #include "about/texts.h"
-#include "aprender/practica.h"
-#include "aprender/proced.h"
-#include "gui/guard.h"
-#include "gui/widgets.h"
+#include "guikit/guard.h"
+#include "guikit/widgets.h"
+#include "learn/practica.h"
+#include "learn/proced.h"
 #include "tools/edtools.h"
 #include "tools/launch.h"
 #include "tools/toollist.h"
@@ -26,11 +25,6 @@
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/enteros.png")));
-    // A fixed border with minimise and close, no maximise.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     BindHandlers();
     FormCreate();
 }
@@ -43,9 +37,9 @@ void TFprin::SetWindows(TFSobre* about, TFedTools* tools_editor) {
 }
 
 void TFprin::BindHandlers() {
-    using gui::Bind;
+    using guikit::Bind;
     Bind(ui.IdN, &QLineEdit::returnPressed, this, &TFprin::IncorporaNum);
-    Bind(ui.IdN, &gui::EditField::doubleClicked, this, &TFprin::IdNDblClick);
+    Bind(ui.IdN, &guikit::EditField::doubleClicked, this, &TFprin::IdNDblClick);
     Bind(ui.BtOk, &QPushButton::clicked, this, &TFprin::IdNDblClick);
     Bind(ui.BtNou, &QPushButton::clicked, this, &TFprin::BtNouclick);
     Bind(ui.BtMes, &QPushButton::clicked, this, &TFprin::BtNouclick);
@@ -56,14 +50,14 @@ void TFprin::BindHandlers() {
              if (hint == QAbstractItemDelegate::SubmitModelCache) TBasesDblClick();
          });
     Bind(ui.LstBases, &QComboBox::editTextChanged, this, &TFprin::LstBasesChange);
-    Bind(ui.LstBasesEdit, &gui::EditField::doubleClicked, this, &TFprin::LstBasesDblClick);
+    Bind(ui.LstBasesEdit, &guikit::EditField::doubleClicked, this, &TFprin::LstBasesDblClick);
     Bind(ui.IdLst, &QListWidget::clicked, this, &TFprin::IdLstClick);
     Bind(ui.IdLst, &QListWidget::doubleClicked, this, &TFprin::IdLstDblClick);
     Bind(ui.LstNoms, &QListWidget::clicked, this, &TFprin::LstNomsClick);
     Bind(ui.BtBrr, &QPushButton::clicked, this, &TFprin::BtBrrclick);
     Bind(ui.BtRst, &QPushButton::clicked, this, &TFprin::BtRstClick);
     Bind(ui.EdOp, &QLineEdit::returnPressed, this, &TFprin::EdOpDblClick);
-    Bind(ui.EdOp, &gui::EditField::doubleClicked, this, &TFprin::EdOpDblClick);
+    Bind(ui.EdOp, &guikit::EditField::doubleClicked, this, &TFprin::EdOpDblClick);
     Bind(ui.BtIgual, &QPushButton::clicked, this, &TFprin::EdOpDblClick);
     for (const workbench::InsertButton& b : workbench::kInsertButtons) {
         const QString text = QString::fromLatin1(b.inserts);
@@ -74,15 +68,17 @@ void TFprin::BindHandlers() {
     Bind(ui.CBLletres, &QComboBox::textActivated, this, &TFprin::CBLletresChange);
     Bind(ui.CBLletres->lineEdit(), &QLineEdit::textEdited, this, &TFprin::CBLletresChange);
     Bind(ui.BtBrrOp, &QPushButton::clicked, this, &TFprin::BtBrrOpClick);
-    cancel_key_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    cancel_key_->setEnabled(false);
-    Bind(cancel_key_, &QShortcut::activated, this, &TFprin::CancelEvaluation);
+    Bind(ui.TeclaCancel, &QShortcut::activated, this, &TFprin::CancelEvaluation);
     const std::pair<QAction*, void (TFprin::*)()> menu[] = {{ui.OpGuard, &TFprin::OpGuardClick},
                                                             {ui.OpSurt, &TFprin::OpSurtClick},
                                                             {ui.Info2, &TFprin::Info2Click},
                                                             {ui.Opweb, &TFprin::OpwebClick},
-                                                            {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click}};
+                                                            {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click},
+                                                            {ui.OpProced, &TFprin::OpProcedClick},
+                                                            {ui.OpPractica, &TFprin::OpPracticaClick}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
+    // The "Aprender" windows, once made, follow what the window shows.
+    Bind(this, &TFprin::BoardChanged, this, &TFprin::FollowBoard);
     // The letters stay level with the lines as either list scrolls.
     Bind(ui.IdLst->verticalScrollBar(), &QScrollBar::valueChanged, this, &TFprin::AlignLetters);
     Bind(ui.LstNoms->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -112,7 +108,7 @@ bool TFprin::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Delete && (watched == ui.IdLst || watched == ui.LstNoms)) {
-            gui::RunGuarded([this] { BtBrrclick(); });
+            guikit::RunGuarded([this] { BtBrrclick(); });
             return true;
         }
         // Moving through a list with the keyboard selects as a click does.
@@ -120,12 +116,12 @@ bool TFprin::eventFilter(QObject* watched, QEvent* event) {
                            key == Qt::Key_PageUp || key == Qt::Key_PageDown;
         if (moves && (watched == ui.IdLst || watched == ui.LstNoms)) {
             watched->event(event);  // the list moves its highlight first
-            gui::RunGuarded([this, watched] { watched == ui.IdLst ? IdLstClick() : LstNomsClick(); });
+            guikit::RunGuarded([this, watched] { watched == ui.IdLst ? IdLstClick() : LstNomsClick(); });
             return true;
         }
         // Enter on the grid itself; Enter in a cell's editor arrives through closeEditor.
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && watched == ui.TBases && ui.TBases->hasFocus()) {
-            gui::RunGuarded([this] { TBasesDblClick(); });
+            guikit::RunGuarded([this] { TBasesDblClick(); });
             return true;
         }
     }
@@ -143,10 +139,10 @@ void TFprin::FormCreate() {
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     PlaceBaseBox();
     about::Language = about::kSpanish;
-    tools_menu_ = std::make_unique<tools::ToolsMenu>(ui.MainMenu1, tool_list_, [this](int p) { Tools(p); });
-    workbench::BuildLearnMenu(ui);
-    gui::Bind(ui.OpProced, &QAction::triggered, this, &TFprin::OpProcedClick);
-    gui::Bind(ui.OpPractica, &QAction::triggered, this, &TFprin::OpPracticaClick);
+    // The Tools menu's captions come from the language tables, so it is made here, before
+    // "Aprender".
+    tools_menu_ = std::make_unique<tools::ToolsMenu>(
+        ui.MainMenu1, tool_list_, [this](int p) { Tools(p); }, ui.Aprender1->menuAction());
     // Read on a worker thread: a long tool list never holds up the window.
     tools_menu_->RebuildToolsMenuInBackground();
 }
@@ -155,7 +151,7 @@ void TFprin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        gui::RunGuarded([this] { FormShow(); });
+        guikit::RunGuarded([this] { FormShow(); });
     }
 }
 
@@ -174,36 +170,43 @@ void TFprin::Info2Click() { util::OpenDocument("Kuvarios.pdf"); }
 void TFprin::OpwebClick() { util::OpenDocument("dornak.htm"); }
 
 void TFprin::QuantaIntCo1Click() {
-    if (FSobre == nullptr) return;
-    FSobre->show();
-    FSobre->raise();
-    FSobre->activateWindow();
+    if (FSobre != nullptr) guikit::Present(FSobre);
 }
 
 void TFprin::OpSurtClick() { QApplication::exit(0); }
 
-learn::MainState TFprin::LearnState() const {
-    learn::MainState state;
-    state.n = shown_n_;
+learn::Board TFprin::CurrentBoard() const {
+    learn::Board board;
+    board.n = shown_n_;
     const auto numbers = serie_.Numbers();
-    state.series.assign(numbers.begin(), numbers.end());
-    for (std::size_t k = 0; k < 4; ++k)
-        if (bases_[k] >= 2 && bases_[k] <= 16) state.bases.push_back(bases_[k]);
-    return state;
+    board.series.assign(numbers.begin(), numbers.end());
+    for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases_[k]);
+    if (bases_[3] >= 2 && bases_[3] <= 16) board.chosen_base = bases_[3];
+    return board;
+}
+
+void TFprin::TellBoard() {
+    learn::Board board = CurrentBoard();
+    if (board == told_) return;
+    told_ = std::move(board);
+    emit BoardChanged(told_);
+}
+
+void TFprin::FollowBoard(const learn::Board& board) {
+    if (proced_ != nullptr) proced_->Follow(board);
+    if (practica_ != nullptr) practica_->Follow(board);
 }
 
 void TFprin::OpProcedClick() {
-    if (proced_ == nullptr) {
-        proced_ = new TFProced(this);
-        gui::Bind(this, &TFprin::LearnStateChanged, proced_, [this] { proced_->Follow(LearnState()); });
-    }
-    proced_->Follow(LearnState());
-    gui::ShowBeside(proced_, this);
+    if (proced_ == nullptr) proced_ = new TFProced(this);
+    proced_->Follow(CurrentBoard());
+    guikit::ShowBeside(proced_, this);
 }
 
 void TFprin::OpPracticaClick() {
-    if (practica_ == nullptr) practica_ = new TFPractica([this] { return LearnState(); }, this);
-    gui::ShowBeside(practica_, this);
+    if (practica_ == nullptr) practica_ = new TFPractica(this);
+    practica_->Follow(CurrentBoard());
+    guikit::ShowBeside(practica_, this);
 }
 
 void TFprin::Tools(int position) {

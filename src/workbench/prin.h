@@ -10,9 +10,10 @@
 // EdOpDblClick: blanks removed, syntax checked, letters replaced by the series' numbers,
 // evaluated, and the value shown in ResOp. "Guardar" writes the series' report from the panel.
 //
-// Handlers are bound in one place (BindHandlers), each through gui::Bind, whose guard shows an
+// Handlers are bound in one place (BindHandlers), each through guikit::Bind, whose guard shows an
 // error escaping a handler in the error box. The series rules live in workbench::Serie; the
-// window maps its refusals to notices and updates its controls.
+// window maps its refusals to notices and updates its controls. Whenever what it shows changes
+// (N, the series, the chosen base), it tells the "Aprender" windows the new board once.
 #pragma once
 
 #include <QMainWindow>
@@ -23,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "learn/procedure.h"
+#include "learn/board.h"
 #include "numbers/notation.h"
 #include "workbench/evaluation.h"
 #include "workbench/prin_form.h"
@@ -34,7 +35,6 @@ class ToolList;
 class ToolsMenu;
 }  // namespace tools
 
-class QShortcut;
 class TFPractica;
 class TFProced;
 class TFSobre;
@@ -54,7 +54,7 @@ public:
     const numbers::Bases& DisplayBases() const { return bases_; }
     bool Evaluating() const { return evaluation_.Running(); }
     // What the "Aprender" windows follow: the number panel's N, the series and the bases.
-    learn::MainState LearnState() const;
+    learn::Board CurrentBoard() const;
     TFProced* Procedimiento() const { return proced_; }
     TFPractica* Practica() const { return practica_; }
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
@@ -101,8 +101,8 @@ public:
     void OpPracticaClick();
 
 signals:
-    // The number panel's N, the series or the chosen base changed.
-    void LearnStateChanged();
+    // The number panel's N, the series or the chosen base changed: once per change.
+    void BoardChanged(const learn::Board& board);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -114,12 +114,15 @@ private:
     void FormShow();
     void BindHandlers();
     void SelectPlace(int line, QListWidget* other);
+    void Unselect();  // no line of the series lists highlighted
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
     void ShowWorking(bool working);
     void CancelEvaluation();
     void AlignLetters();   // the letters' list level with the lines, at the same scroll position
     void PlaceBaseBox();   // the chosen-base box over row 4's fixed cell, after its " B ="
     void FitGridColumn();  // the number column as wide as its longest text, at least as designed
+    void TellBoard();      // BoardChanged, when the board is not the one told last
+    void FollowBoard(const learn::Board& board);
 
     workbench::PrinForm ui{};
     workbench::Serie serie_;
@@ -133,6 +136,6 @@ private:
     std::optional<std::int32_t> shown_n_;  // the N the number panel shows
     TFProced* proced_ = nullptr;           // made when first asked for
     TFPractica* practica_ = nullptr;       // made when first asked for
+    learn::Board told_;                    // the board the "Aprender" windows were told last
     workbench::Evaluation evaluation_;     // the operation panel's, one at a time
-    QShortcut* cancel_key_ = nullptr;      // Esc, while an evaluation runs
 };

@@ -3,18 +3,19 @@
 #include "workbench/prin_form.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QMainWindow>
 
-#include "gui/form.h"
+#include "guikit/form.h"
 
 namespace workbench {
 
-using gui::At;
-using gui::kBold;
-using gui::kUnderline;
-using gui::Look;
-using gui::Sans;
-using namespace gui::colour;
+using guikit::At;
+using guikit::kBold;
+using guikit::kUnderline;
+using guikit::Look;
+using guikit::Sans;
+using namespace guikit::colour;
 
 const std::array<InsertButton, 10> kInsertButtons = {{
     {&PrinForm::Btsum, "Btsum", 56, 2, "+", "+", "más", false},
@@ -44,20 +45,20 @@ constexpr std::uint32_t kLabel3 = 0x00400080;
 
 constexpr int kRaised = QFrame::Panel | QFrame::Raised;
 
-void BuildNPanel(gui::FormBuilder& b, PrinForm& f) {
+void BuildNPanel(guikit::FormBuilder& b, PrinForm& f) {
     QWidget* p = f.PN;
-    f.Label1 = b.Label(p, {"Label1", {18, 19, 18, 19}}, "N:", {gui::PixelFont(gui::kTahoma, 16, kBold), kAqua});
-    f.IdN = b.Edit(new gui::EditField(p), {"IdN", {39, 17, 167, 26}, 0}, "N", {Sans(16, kBold), kBlack});
+    f.Label1 = b.Label(p, {"Label1", {18, 19, 18, 19}}, "N:", {guikit::PixelFont(guikit::kTahoma, 16, kBold), kAqua});
+    f.IdN = b.Edit(new guikit::EditField(p), {"IdN", {39, 17, 167, 26}, 0}, "N", {Sans(16, kBold), kBlack});
     f.BtOk = b.Button(p, {"BtOk", {221, 9, 30, 20}, 1}, "Ok", "Ok");
     f.BtNou = b.Button(p, {"BtNou", {212, 32, 49, 17}, 2}, "nuevo", "nuevo", {Sans(8), kBlack});
 }
 
-void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
+void BuildResultsPanel(guikit::FormBuilder& b, PrinForm& f) {
     QWidget* p = f.P1N;
     f.Label9 = b.Label(p, {"Label9", {13, 3, 92, 16}}, "factorización",
                        {.font = Sans(13, kBold | kUnderline), .text = kNavy, .background = kP1N});
     f.RDF = b.Edit(new QLineEdit(p), {"RDF", {13, 20, 232, 19}, 2}, "factorización");
-    f.Label10 = b.Label(p, {"Label10", {13, 53, 17, 19}}, "N!", {gui::PixelFont(gui::kTahoma, 16, kBold), kNavy});
+    f.Label10 = b.Label(p, {"Label10", {13, 53, 17, 19}}, "N!", {guikit::PixelFont(guikit::kTahoma, 16, kBold), kNavy});
     f.RFctl = b.Edit(new QLineEdit(p), {"RFctl", {35, 51, 220, 19}, 0}, "N!");
     f.Label11 = b.Label(p, {"Label11", {9, 81, 144, 16}}, "Expresión en base B", {Sans(13, kBold), kBlack});
 
@@ -90,10 +91,10 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
 
     f.LstBases = b.Combo(p, {"LstBases", {38, 192, 36, 21}, 3}, "Base elegida");
     f.LstBases->setEditable(true);
-    f.LstBasesEdit = new gui::EditField(f.LstBases);
+    f.LstBasesEdit = new guikit::EditField(f.LstBases);
     f.LstBases->setLineEdit(f.LstBasesEdit);
     f.LstBases->setCompleter(nullptr);  // "1" on the way to "12" is not completed to "11"
-    auto* slim = new gui::SlimComboStyle;
+    auto* slim = new guikit::SlimComboStyle;
     slim->setParent(f.LstBases);
     f.LstBases->setStyle(slim);
     f.LstBases->setInsertPolicy(QComboBox::NoInsert);
@@ -104,7 +105,7 @@ void BuildResultsPanel(gui::FormBuilder& b, PrinForm& f) {
 }
 
 // A series list: 16-pixel lines in 13-pixel bold.
-QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name,
+QListWidget* SeriesList(guikit::FormBuilder& b, QWidget* parent, const At& at, const char* accessible_name,
                         std::uint32_t base) {
     auto* l = b.List(parent, at, accessible_name, {.font = Sans(13, kBold), .text = kBlack, .base = base});
     l->setUniformItemSizes(true);
@@ -112,7 +113,7 @@ QListWidget* SeriesList(gui::FormBuilder& b, QWidget* parent, const At& at, cons
     return l;
 }
 
-void BuildSeriesPanel(gui::FormBuilder& b, PrinForm& f) {
+void BuildSeriesPanel(guikit::FormBuilder& b, PrinForm& f) {
     QWidget* p = f.Panel1;
     f.Label2 = b.Label(p, {"Label2", {30, 1, 38, 16}}, "Serie", {Sans(13, kBold | kUnderline), kNavy});
     f.Label7 = b.Label(p, {"Label7", {52, 22, 10, 16}}, "N", {Sans(13), kBlack});
@@ -125,15 +126,15 @@ void BuildSeriesPanel(gui::FormBuilder& b, PrinForm& f) {
     f.LstNoms->setFrameShape(QFrame::NoFrame);
     f.LstNoms->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     f.LstNoms->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    f.LstNoms->setItemDelegate(new gui::ColumnsDelegate({0}, 16, false, f.LstNoms));
+    f.LstNoms->setItemDelegate(new guikit::ColumnsDelegate({0}, 16, false, f.LstNoms));
     f.IdLst = SeriesList(b, p, {"IdLst", {40, 37, 450, 149}, 2}, "Serie", kIdLst);
     // The number, its hex and its binary start under their headers "N", "hex" and "bin"; a long
     // binary makes the list scroll sideways.
     const auto under = [&f](const QLabel* header) {
-        return header->x() - (f.IdLst->x() + f.IdLst->frameWidth() + gui::ColumnsDelegate::kMargin);
+        return header->x() - (f.IdLst->x() + f.IdLst->frameWidth() + guikit::ColumnsDelegate::kMargin);
     };
     f.IdLst->setItemDelegate(
-        new gui::ColumnsDelegate({under(f.Label7), under(f.Label8), under(f.Label12)}, 16, false, f.IdLst));
+        new guikit::ColumnsDelegate({under(f.Label7), under(f.Label8), under(f.Label12)}, 16, false, f.IdLst));
     f.IdLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     f.IdLst->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The letters stand level with the lines: the same top and height as the lines' viewport
@@ -149,10 +150,10 @@ void BuildSeriesPanel(gui::FormBuilder& b, PrinForm& f) {
                      {.font = Sans(13, kBold), .text = kBlack, .base = kWhite});
 }
 
-void BuildOperationPanel(gui::FormBuilder& b, PrinForm& f) {
+void BuildOperationPanel(guikit::FormBuilder& b, PrinForm& f) {
     QWidget* p = f.Panel2;
     f.Label4 = b.Label(p, {"Label4", {32, 3, 89, 20}}, "Operación ", {Sans(16, kBold), kAqua});
-    f.EdOp = b.Edit(new gui::EditField(p), {"EdOp", {12, 26, 220, 22}, 0}, "Operación", {Sans(13), kBlack});
+    f.EdOp = b.Edit(new guikit::EditField(p), {"EdOp", {12, 26, 220, 22}, 0}, "Operación", {Sans(13), kBlack});
     f.EdOp->setMaxLength(255);
     f.BtIgual = b.Button(p, {"BtIgual", {230, 27, 26, 20}, 10}, "=", "igual", {Sans(16, kBold), kBlack});
     f.ResOp = b.Edit(new QLineEdit(p), {"ResOp", {274, 24, 205, 22}, 1}, "Resultado",
@@ -162,7 +163,7 @@ void BuildOperationPanel(gui::FormBuilder& b, PrinForm& f) {
     f.CBLletres->setEditable(true);
     f.CBLletres->setInsertPolicy(QComboBox::NoInsert);
     for (const InsertButton& i : kInsertButtons) {
-        const Look look{i.narrow ? gui::PixelFont(gui::kArialNarrow, 12) : Sans(13, kBold), kBlack};
+        const Look look{i.narrow ? guikit::PixelFont(guikit::kArialNarrow, 12) : Sans(13, kBold), kBlack};
         QPushButton* button = b.Button(p, {i.name, {i.x, 53, 20, 20}, i.tab}, i.caption, i.accessible_name, look);
         // Clicking leaves the focus, caret and selection in the expression; Tab still reaches it.
         button->setFocusPolicy(Qt::TabFocus);
@@ -171,6 +172,9 @@ void BuildOperationPanel(gui::FormBuilder& b, PrinForm& f) {
     f.BtBrrOp = b.Button(p, {"BtBrrOp", {420, 53, 60, 18}, 12}, "reset", "reset operación");
     f.LCalc = b.Label(p, {"LCalc", {486, 27, 300, 18}}, "Calculando…  (Esc para cancelar)", {Sans(13, kBold), kAqua});
     f.LCalc->hide();
+    f.TeclaCancel = new QShortcut(QKeySequence(Qt::Key_Escape), p->window());
+    f.TeclaCancel->setObjectName("TeclaCancel");
+    f.TeclaCancel->setEnabled(false);
 }
 
 void BuildMenu(QMainWindow* window, PrinForm& f) {
@@ -181,40 +185,33 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
         QMenu* PrinForm::*menu;
         const char* name;
         const char* caption;
-    } menus[] = {{&PrinForm::Archivo1, "Archivo1", "Archivo"}, {&PrinForm::Info1, "Info1", "Info"}};
-    for (const auto& m : menus) f.*m.menu = gui::AddMenu(f.MainMenu1, m.name, m.caption);
+    } menus[] = {{&PrinForm::Archivo1, "Archivo1", "Archivo"},
+                 {&PrinForm::Info1, "Info1", "Info"},
+                 {&PrinForm::Aprender1, "Aprender1", "&Aprender"}};
+    for (const auto& m : menus) f.*m.menu = guikit::AddMenu(f.MainMenu1, m.name, m.caption);
     const struct {
         QMenu* PrinForm::*menu;
         QAction* PrinForm::*action;
         const char* name;
         const char* caption;
+        QKeySequence key;
     } entries[] = {
-        {&PrinForm::Archivo1, &PrinForm::OpGuard, "OpGuard", "Guardar"},
-        {&PrinForm::Archivo1, &PrinForm::N1, "N1", "-"},
-        {&PrinForm::Archivo1, &PrinForm::OpSurt, "OpSurt", "Salir"},
-        {&PrinForm::Info1, &PrinForm::Info2, "Info2", "Info"},
-        {&PrinForm::Info1, &PrinForm::Opweb, "Opweb", "Contacto..."},
-        {&PrinForm::Info1, &PrinForm::QuantaIntCo1, "QuantaIntCo1", "Sobre..."},
+        {&PrinForm::Archivo1, &PrinForm::OpGuard, "OpGuard", "Guardar", {}},
+        {&PrinForm::Archivo1, &PrinForm::N1, "N1", "-", {}},
+        {&PrinForm::Archivo1, &PrinForm::OpSurt, "OpSurt", "Salir", {}},
+        {&PrinForm::Info1, &PrinForm::Info2, "Info2", "Info", {}},
+        {&PrinForm::Info1, &PrinForm::Opweb, "Opweb", "Contacto...", {}},
+        {&PrinForm::Info1, &PrinForm::QuantaIntCo1, "QuantaIntCo1", "Sobre...", {}},
+        {&PrinForm::Aprender1, &PrinForm::OpProced, "OpProced", "Procedimiento...", QKeySequence(Qt::Key_F5)},
+        {&PrinForm::Aprender1, &PrinForm::OpPractica, "OpPractica", "Practicar...", QKeySequence(Qt::Key_F6)},
     };
-    for (const auto& e : entries) f.*e.action = gui::AddAction(f.*e.menu, e.name, e.caption);
+    for (const auto& e : entries) {
+        f.*e.action = guikit::AddAction(f.*e.menu, e.name, e.caption);
+        (f.*e.action)->setShortcut(e.key);
+    }
 }
 
 }  // namespace
-
-void BuildLearnMenu(PrinForm& f) {
-    f.Aprender1 = gui::AddMenu(f.MainMenu1, "Aprender1", "&Aprender");
-    const struct {
-        QAction* PrinForm::*action;
-        const char* name;
-        const char* caption;
-        Qt::Key key;
-    } entries[] = {{&PrinForm::OpProced, "OpProced", "Procedimiento...", Qt::Key_F5},
-                   {&PrinForm::OpPractica, "OpPractica", "Practicar...", Qt::Key_F6}};
-    for (const auto& e : entries) {
-        f.*e.action = gui::AddAction(f.Aprender1, e.name, e.caption);
-        (f.*e.action)->setShortcut(QKeySequence(e.key));
-    }
-}
 
 void SetGridCell(QTableWidget* grid, int row, int column, const QString& text) {
     QTableWidgetItem* item = grid->item(row, column);
@@ -237,16 +234,15 @@ QString GridCell(const QTableWidget* grid, int row, int column) {
 }
 
 void BuildPrinForm(QMainWindow* window, PrinForm& f) {
-    window->setObjectName("FPrin");
-    window->setWindowTitle(QString::fromUtf8("Números enteros"));
-    window->setFont(Sans(11));
+    guikit::SetUpWindow(window,
+                        {"FPrin", "Números enteros", guikit::kMainFrame, Sans(11), {}, false, ":/icons/enteros.png"});
     f.client = new QWidget(window);
     f.client->setObjectName("client");
     f.client->setFixedSize(kClientWidth, kClientHeight);
-    gui::SetBackground(f.client, kWindow);
+    guikit::SetBackground(f.client, kWindow);
     window->setCentralWidget(f.client);
 
-    gui::FormBuilder b(f.client);
+    guikit::FormBuilder b(f.client);
     f.PN = b.Panel(f.client, {"PN", {541, 0, 264, 56}, 0}, "Número", kRaised, 1, {.background = kPN});
     f.P1N = b.Panel(f.client, {"P1N", {538, 56, 268, 227}, 1}, "Resultados", kRaised, 1, {.background = kP1N}, true);
     f.Panel1 = b.Panel(f.client, {"Panel1", {13, 8, 518, 267}, 2}, "Serie", kRaised, 1, {.background = kPanel1});
@@ -259,6 +255,7 @@ void BuildPrinForm(QMainWindow* window, PrinForm& f) {
     BuildOperationPanel(b, f);
     BuildMenu(window, f);
     b.ApplyTabOrder();
+    window->layout()->setSizeConstraint(QLayout::SetFixedSize);  // the client area's size, and the menu bar
 }
 
 }  // namespace workbench

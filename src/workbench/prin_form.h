@@ -11,11 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 
 #include <array>
 
-#include "gui/widgets.h"
+#include "guikit/widgets.h"
 
 class QMainWindow;
 
@@ -29,14 +30,14 @@ struct PrinForm {
     QFrame *PN, *P1N, *Panel1, *Panel2;
     // The N panel.
     QLabel* Label1;
-    gui::EditField* IdN;
+    guikit::EditField* IdN;
     QPushButton *BtOk, *BtNou;
     // The results panel.
     QLabel *Label9, *Label10, *Label11;
     QLineEdit *RDF, *RFctl;
     QTableWidget* TBases;
     QComboBox* LstBases;
-    gui::EditField* LstBasesEdit;  // the combo box's text field
+    guikit::EditField* LstBasesEdit;  // the combo box's text field
     // The series panel.
     QLabel *Label2, *Label7, *Label8, *Label12, *Label5, *Label3;
     QPushButton *BtMes, *BtBrr, *BtRst;
@@ -44,22 +45,19 @@ struct PrinForm {
     QLineEdit *IdMCD, *IdMCM;
     // The operation panel.
     QLabel* Label4;
-    gui::EditField* EdOp;
+    guikit::EditField* EdOp;
     QLineEdit* ResOp;
     QPushButton *BtIgual, *Btsum, *BtRest, *BtMult, *BtDiv, *BtPot, *BtFct, *BtPar1, *BtPar2, *BtAnd, *BtOr, *BtBrrOp;
     QComboBox* CBLletres;
-    QLabel* LCalc;  // shown while a long evaluation runs
-    // The menu bar.
+    QLabel* LCalc;           // shown while a long evaluation runs
+    QShortcut* TeclaCancel;  // Esc, which cancels a long evaluation (on while one runs)
+    // The menu bar. The Tools menu is made at creation from the language tables, and goes
+    // before "Aprender", which stays last.
     QMenuBar* MainMenu1;
-    QMenu *Archivo1, *Info1;
+    QMenu *Archivo1, *Info1, *Aprender1;
     QAction *OpGuard, *N1, *OpSurt, *Info2, *Opweb, *QuantaIntCo1;
-    // The "Aprender" menu, last in the bar (after the Tools menu, added at creation).
-    QMenu* Aprender1;
     QAction *OpProced, *OpPractica;
 };
-
-// Adds the "Aprender" menu at the end of the menu bar.
-void BuildLearnMenu(PrinForm& f);
 
 // The operation panel's insertion buttons: the builder makes them from this table and the
 // window binds each to insert its text into the expression.

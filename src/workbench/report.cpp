@@ -3,7 +3,7 @@
 // The work report: each number of the series with its results, appended to a text file.
 #include <cerrno>
 
-#include "gui/platform.h"
+#include "guikit/platform.h"
 #include "util/documents.h"
 #include "util/errors.h"
 #include "util/text.h"
@@ -66,11 +66,11 @@ void TFprin::WriteReport(const std::string& file_name) {
 }
 
 void TFprin::OpGuardClick() {
-    gui::FileDialogRequest request;
+    guikit::FileDialogRequest request;
     request.parent = this;
     request.filter = QStringLiteral("Ficheros de texto (*.txt);;Todos (*.*)");
     request.default_suffix = QStringLiteral("txt");
-    const std::optional<std::string> name = gui::AskSaveFileName(request);
+    const std::optional<std::string> name = guikit::AskSaveFileName(request);
     if (!name) return;
     WriteReport(*name);
     util::OpenDocument(*name);

@@ -10,10 +10,12 @@
 #include <optional>
 #include <span>
 
+#include "util/limits.h"
+
 namespace workbench {
 
 inline constexpr std::uint8_t SerieMax = 20;
-inline constexpr std::int64_t kLcmLimit = 2147483647;
+inline constexpr std::int64_t kLcmLimit = util::kMaxInteger;
 
 struct GcdLcm {
     std::int32_t gcd = 0;

@@ -143,4 +143,29 @@ TEST(Sheets, EveryExerciseIsAnsweredRightByItsKeyAndTheSeedGivesTheSameSheet) {
         << "a number with two prime factors at least";
 }
 
+// An exercise taken from the board: N or the series, whichever the kind works on; a change of
+// base goes to the chosen base, else to base 2.
+TEST(Exercises, FromTheBoard) {
+    using learn::Kind;
+    learn::Board board{std::nullopt, {12, 18, 25}, {16, 2, 8}, 3};
+    EXPECT_EQ(learn::FromBoard(Kind::Factorise, board).numbers, std::vector<std::int32_t>{12});
+    EXPECT_EQ(learn::FromBoard(Kind::Lcm, board).numbers, (std::vector<std::int32_t>{12, 18, 25}));
+    const learn::Exercise to_base = learn::FromBoard(Kind::ToBase, board);
+    EXPECT_EQ(to_base.numbers, std::vector<std::int32_t>{25}) << "the last of the series when there is no N";
+    EXPECT_EQ(to_base.base, 3);
+    EXPECT_EQ(to_base.Answer(), "221");
+    board.n = 7;
+    board.chosen_base = 10;
+    const learn::Exercise from_base = learn::FromBoard(Kind::FromBase, board);
+    EXPECT_EQ(from_base.base, 2);
+    EXPECT_EQ(from_base.digits, "111");
+    EXPECT_EQ(learn::FromBoard(Kind::Factorise, board).numbers, std::vector<std::int32_t>{7});
+    const learn::Board small{std::nullopt, {0, 1}, {16, 2, 8}, std::nullopt};
+    EXPECT_TRUE(learn::FromBoard(Kind::Factorise, small).numbers.empty()) << "0 and 1 have no prime factors";
+    EXPECT_TRUE(learn::FromBoard(Kind::Gcd, learn::Board{7, {7}, {}, {}}).numbers.empty());
+    const learn::Exercise old = learn::FromMainWindow(Kind::ToBase, {12, 18, 25}, 0, false, 3);
+    EXPECT_EQ(old.Question(), to_base.Question()) << "the board given by its parts";
+    for (const learn::KindInfo& k : learn::Kinds()) EXPECT_EQ(learn::KindName(k.kind), k.name);
+}
+
 }  // namespace

@@ -46,6 +46,13 @@ TEST(Working, TextsAsTaughtAtSchool) {
     EXPECT_EQ(learn::PowerSum(25, 3), "2\u00B73\u00B2 + 2\u00B73\u00B9 + 1\u00B73\u2070 = 18 + 6 + 1 = 25");
     EXPECT_EQ(learn::Grouped("15511210043330985984000000"), "15 511 210 043 330 985 984 000 000");
     EXPECT_EQ(learn::Grouped("120"), "120");
+    EXPECT_EQ(learn::ListText({12}), "12");
+    EXPECT_EQ(learn::ListText({12, 18}), "12 y 18");
+    EXPECT_EQ(learn::ListText({12, 18, 25}), "12, 18 y 25");
+    EXPECT_EQ(learn::Superscript(-10), "\u207B\u00B9\u2070");
+    const std::u32string superscripts = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(learn::SuperscriptValue(superscripts[static_cast<std::size_t>(d)]), d);
+    EXPECT_EQ(learn::SuperscriptValue(U'2'), -1);
     const std::string gcd_lcm = learn::PlainText(learn::GcdLcmSection({12, 18, 25}));
     EXPECT_NE(gcd_lcm.find("mcd = factores comunes con el menor exponente = 1 (no hay factores comunes)"),
               std::string::npos)

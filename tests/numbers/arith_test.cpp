@@ -105,4 +105,21 @@ TEST(FactorText, FastVersionWritesThePlainVersionsText) {
     }
 }
 
+TEST(Lists, PrimesAndTheGcdAndLcmOfAList) {
+    for (std::int32_t n : {2, 3, 97, 65521, 2147483647}) EXPECT_TRUE(numbers::IsPrime(n)) << n;
+    for (std::int32_t n : {-7, 0, 1, 4, 91, 2147395600, 2147483646}) EXPECT_FALSE(numbers::IsPrime(n)) << n;
+    using V = std::vector<std::int32_t>;
+    EXPECT_EQ(numbers::GcdOf(V{12, 18, 30}), 6);
+    EXPECT_EQ(numbers::GcdOf(V{0, 0}), 0);
+    EXPECT_EQ(numbers::GcdOf(V{0, 35}), 35);
+    EXPECT_EQ(numbers::GcdOf(V{}), 0);
+    EXPECT_EQ(numbers::LcmOf(V{12, 18, 25}), 900);
+    EXPECT_EQ(numbers::LcmOf(V{}), 1);
+    EXPECT_EQ(numbers::LcmOf(V{2147483647, 2147483629}), 4611685975477714963LL);
+    // Past 64 bits there is no value, unless a 0 makes the lcm 0 wherever it stands.
+    EXPECT_EQ(numbers::LcmOf(V{2147483647, 2147483629, 2147483587}), std::nullopt);
+    EXPECT_EQ(numbers::LcmOf(V{2147483647, 2147483629, 2147483587, 0}), 0);
+    EXPECT_EQ(numbers::LcmOf(V{0, 2147483647, 2147483629, 2147483587}), 0);
+}
+
 }  // namespace

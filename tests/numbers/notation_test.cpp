@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "numbers/notation.h"
 
 namespace {
@@ -52,6 +54,16 @@ TEST(DigitsValid, UpperCaseDigitsOfTheBase) {
     EXPECT_FALSE(numbers::DigitsValid("0", 0));
     for (std::uint16_t b : {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}})
         EXPECT_TRUE(numbers::DigitsValid("", b));
+}
+
+TEST(Digits, EachValueHasOneDigitAndBack) {
+    for (int v = 0; v < 36; ++v) {
+        const char d = numbers::DigitChar(v);
+        EXPECT_EQ(numbers::DigitValue(static_cast<unsigned char>(d)), v) << d;
+        EXPECT_EQ(numbers::DigitValue(static_cast<unsigned char>(std::tolower(d))), v) << "either case";
+    }
+    EXPECT_EQ(numbers::DigitChar(15), 'F');
+    for (char32_t c : {U'-', U' ', U'/', U':', U'@', U'[', U'\u00B2', U'\u00D1'}) EXPECT_EQ(numbers::DigitValue(c), -1);
 }
 
 }  // namespace

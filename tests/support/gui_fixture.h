@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "about/sobre.h"
-#include "gui/platform.h"
+#include "guikit/platform.h"
 #include "support/recording_sink.h"
 #include "support/temp_dir.h"
 #include "tools/edtools.h"
@@ -61,14 +61,14 @@ protected:
             launches.push_back(launch);
             return std::string();
         });
-        gui::Dialogs().save = [this](const gui::FileDialogRequest& r) { return Answer(r, save_answers); };
-        gui::Dialogs().open = [this](const gui::FileDialogRequest& r) { return Answer(r, open_answers); };
+        guikit::Dialogs().save = [this](const guikit::FileDialogRequest& r) { return Answer(r, save_answers); };
+        guikit::Dialogs().open = [this](const guikit::FileDialogRequest& r) { return Answer(r, open_answers); };
     }
     ~GuiTest() override {
         app.reset();
         util::SetDocumentLauncher(nullptr);
         util::SetToolStarter(nullptr);
-        gui::Dialogs() = {};
+        guikit::Dialogs() = {};
         std::filesystem::current_path(original_dir);
     }
 
@@ -115,13 +115,13 @@ protected:
     std::vector<std::string> opened;         // documents and tools, by file
     std::vector<util::ToolLaunch> launches;  // tools, as started
     std::deque<std::optional<std::string>> save_answers, open_answers;
-    std::vector<gui::FileDialogRequest> dialog_requests;
+    std::vector<guikit::FileDialogRequest> dialog_requests;
     std::optional<workbench::Application> app;
     TFprin* prin = nullptr;
     workbench::PrinForm* f = nullptr;
 
 private:
-    std::optional<std::string> Answer(const gui::FileDialogRequest& r,
+    std::optional<std::string> Answer(const guikit::FileDialogRequest& r,
                                       std::deque<std::optional<std::string>>& answers) {
         dialog_requests.push_back(r);
         if (answers.empty()) {

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "gui/platform.h"
+#include "guikit/platform.h"
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
-    gui::InstallFontSubstitutions();
-    gui::InstallSpanishTranslations();
+    guikit::InstallFontSubstitutions();
+    guikit::InstallSpanishTranslations();
     return RUN_ALL_TESTS();
 }

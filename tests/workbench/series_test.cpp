@@ -293,4 +293,33 @@ TEST_F(Series, LongTextsOpenOnTheirStart) {
     EXPECT_EQ(f->RDF->cursorPosition(), 0);
 }
 
+// What the "Aprender" windows follow: every change of N, of the series or of the chosen base is
+// told once, with the whole board; an action that changes nothing tells nothing.
+TEST_F(Series, TellsTheBoardOncePerChange) {
+    std::vector<learn::Board> told;
+    QObject::connect(prin, &TFprin::BoardChanged, prin, [&told](const learn::Board& b) { told.push_back(b); });
+    Add("12");
+    ASSERT_EQ(told.size(), 1u) << "one added number, one board";
+    EXPECT_EQ(told.back().n, 12);
+    EXPECT_EQ(told.back().series, (std::vector<std::int32_t>{12}));
+    EXPECT_EQ(told.back().bases, (std::vector<int>{16, 2, 8}));
+    EXPECT_FALSE(told.back().chosen_base);
+    Add("18");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back().series, (std::vector<std::int32_t>{12, 18}));
+    f->LstBases->setCurrentIndex(f->LstBases->findText("3"));
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.back().chosen_base, 3);
+    EXPECT_EQ(told.back().DisplayBases(), (std::vector<int>{16, 2, 8, 3}));
+    ClickLine(f->IdLst, 1);  // 18 is on show already
+    EXPECT_EQ(told.size(), 3u);
+    ClickLine(f->IdLst, 0);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told.back().n, 12);
+    QTest::mouseClick(f->BtNou, Qt::LeftButton);
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_FALSE(told.back().n);
+    EXPECT_EQ(told.back(), prin->CurrentBoard());
+}
+
 }  // namespace

@@ -10,10 +10,14 @@
 
 #include <vector>
 
-namespace gui {
+namespace guikit {
 
-// Shows a window and brings it to the front; the first time, beside another: to its right when
-// the screen has room, else to its left, else at the screen's right edge.
+// The ways a window comes to the screen. Each shows the window and brings it to the front, to
+// take the keyboard. ShowCentred puts a hidden window in the middle of its screen; the first
+// time, ShowBeside puts it beside another window: to its right when the screen has room, else to its left,
+// else at the screen's right edge.
+void Present(QWidget* window);
+void ShowCentred(QWidget* window);
 void ShowBeside(QWidget* window, const QWidget* beside);
 
 // Puts a text the program made into a field so that its start shows: a field wider than its
@@ -87,4 +91,4 @@ public:
                          const QWidget* widget) const override;
 };
 
-}  // namespace gui
+}  // namespace guikit

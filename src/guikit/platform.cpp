@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/platform.h"
+#include "guikit/platform.h"
 
 #include <QApplication>
 #include <QCompleter>
@@ -24,13 +24,13 @@
 
 #include <algorithm>
 
-#include "gui/form.h"
-#include "gui/strings.h"
-#include "gui/widgets.h"
+#include "guikit/form.h"
+#include "guikit/strings.h"
+#include "guikit/widgets.h"
 #include "util/documents.h"
 #include "util/paths.h"
 
-namespace gui {
+namespace guikit {
 
 namespace {
 
@@ -203,7 +203,7 @@ std::string StartToolWithQt(const util::ToolLaunch& launch) {
 
 void InstallFontSubstitutions() {
     const QString sans = QStringLiteral("Liberation Sans");
-    const QString dejavu = QStringLiteral("DejaVu Sans");
+    const QString dejavu = QString::fromLatin1(kTextFamily);
     QFont::insertSubstitutions(QString::fromLatin1(kSansSerif), {sans, dejavu});
     QFont::insertSubstitutions(QString::fromLatin1(kTahoma), {sans, dejavu});
     QFont::insertSubstitutions(QString::fromLatin1(kArialNarrow), {QStringLiteral("Liberation Sans Narrow"), sans});
@@ -228,4 +228,4 @@ void InstallQtPlatform() {
     InstallFontSubstitutions();
 }
 
-}  // namespace gui
+}  // namespace guikit

@@ -7,8 +7,8 @@
 
 #include <string>
 
-namespace gui {
+namespace guikit {
 
 inline QString ToQString(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-}  // namespace gui
+}  // namespace guikit

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Practicar" window's form and the exercise sheet dialog's form.
+// The "Practicar" window's form.
 #pragma once
 
-class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -12,7 +11,7 @@ class QPushButton;
 class QSpinBox;
 class QTextBrowser;
 
-namespace aprender {
+namespace learn {
 
 struct PracticaForm {
     QLabel *LEjercicio, *LDesde, *LHasta, *Pregunta, *LRespuesta, *Veredicto, *Puntos;
@@ -25,13 +24,4 @@ struct PracticaForm {
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f);
 
-struct HojaForm {
-    QCheckBox* Tipos[5];  // one per kind of exercise, in the order of learn::Kind
-    QLabel *LCuantos, *LDesde, *LHasta, *LSemilla;
-    QSpinBox *SpCuantos, *SpDesde, *SpHasta, *SpSemilla;
-    QPushButton *BtOtra, *BtGuardar, *BtCancelar;
-};
-
-void BuildHojaForm(QDialog* window, HojaForm& f);
-
-}  // namespace aprender
+}  // namespace learn

@@ -1,27 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "aprender/proced_form.h"
+#include "learn/proced_form.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/form.h"
+#include "guikit/form.h"
 
-namespace aprender {
+namespace learn {
 
 void BuildProcedForm(QDialog* window, ProcedForm& f) {
-    window->setObjectName("FProced");
-    window->setWindowTitle(QStringLiteral("Procedimiento"));
-    // A free font by its own name: the text holds many formats, each resolving its family.
-    QFont text_font(QStringLiteral("DejaVu Sans"));
-    text_font.setPixelSize(13);
-    window->setFont(text_font);
-    window->resize(560, 680);
     // A window of its own that grows with its text: laid out, not placed.
-    gui::FormBuilder b(window);
+    guikit::SetUpWindow(window, {"FProced", "Procedimiento", guikit::kSizableFrame, guikit::TextFont(13), {560, 680}});
+    guikit::FormBuilder b(window);
     f.Texto = b.Put(new QTextBrowser(window), {"Texto", {}, 0}, "Procedimiento");
     f.Texto->setOpenLinks(false);
     f.Texto->setTabChangesFocus(true);  // Tab goes on to the buttons
@@ -38,6 +33,10 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
     layout->addWidget(f.Texto, 1);
     layout->addLayout(buttons);
     b.ApplyTabOrder();
+    f.Refresco = new QTimer(window);
+    f.Refresco->setObjectName("Refresco");
+    f.Refresco->setSingleShot(true);
+    f.Refresco->setInterval(0);
 }
 
-}  // namespace aprender
+}  // namespace learn

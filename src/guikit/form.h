@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QRect>
+#include <QSize>
 
 #include <cstdint>
 #include <optional>
@@ -21,8 +22,9 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSpinBox;
 
-namespace gui {
+namespace guikit {
 
 // Colours are kept as 0x00BBGGRR.
 namespace colour {
@@ -34,6 +36,10 @@ inline constexpr std::uint32_t kTeal = 0x00808000;
 inline constexpr std::uint32_t kOlive = 0x00008080;
 inline constexpr std::uint32_t kAqua = 0x00FFFF00;
 inline constexpr std::uint32_t kLime = 0x0000FF00;
+inline constexpr std::uint32_t kRightGreen = 0x00007800;  // a verdict "right"
+inline constexpr std::uint32_t kWrongRed = 0x000000AA;    // a verdict "wrong"
+inline constexpr std::uint32_t kPale = 0x00C8FFFF;        // the inside of a prime's circle
+inline constexpr std::uint32_t kGrey = 0x00808080;        // lines that only join
 }  // namespace colour
 
 QColor FromBgr(std::uint32_t bgr);
@@ -43,12 +49,41 @@ inline constexpr const char* kSansSerif = "MS Sans Serif";
 inline constexpr const char* kTahoma = "Tahoma";
 inline constexpr const char* kArialNarrow = "Arial Narrow";
 inline constexpr const char* kComicSans = "Comic Sans MS";
+// The windows beyond the layouts use a free font by its own name: their texts hold many
+// formats, each resolving its family, and they must read the same on screen and on paper.
+inline constexpr const char* kTextFamily = "DejaVu Sans";
 
 enum FontStyle : unsigned { kPlain = 0, kBold = 1, kUnderline = 2 };
 
 // A font by family and character height in pixels.
 QFont PixelFont(const char* family, int pixels, unsigned style = kPlain);
 inline QFont Sans(int pixels, unsigned style = kPlain) { return PixelFont(kSansSerif, pixels, style); }
+inline QFont TextFont(int pixels, unsigned style = kPlain) { return PixelFont(kTextFamily, pixels, style); }
+
+// What a window is before its controls: its object name, its title (none when it is set at
+// creation), its frame, font and icon, and its size (a fixed size, or the size it opens at when
+// a layout places its controls).
+struct WindowLook {
+    const char* name;
+    const char* title;
+    Qt::WindowFlags flags;
+    QFont font;
+    QSize size;
+    bool fixed_size = false;
+    const char* icon = nullptr;  // a resource path
+};
+void SetUpWindow(QWidget* window, const WindowLook& look);
+
+// The frames of the program's windows.
+inline constexpr Qt::WindowFlags kMainFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                                              Qt::MSWindowsFixedSizeDialogHint;  // no maximise
+inline constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+inline constexpr Qt::WindowFlags kToolFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kSizableFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 
 inline constexpr int kNoTab = -1;
 
@@ -90,7 +125,9 @@ public:
     // A panel; with `single_border` its bevel stands inside a black line.
     QFrame* Panel(QWidget* parent, const At& at, const char* accessible_name, int frame_style, int line_width,
                   const Look& look = {}, bool single_border = false);
-    QLabel* Label(QWidget* parent, const At& at, const char* caption, const Look& look = {});
+    // A label is named for screen readers only when it shows something that changes.
+    QLabel* Label(QWidget* parent, const At& at, const char* caption, const Look& look = {},
+                  const char* accessible_name = nullptr);
     QPushButton* Button(QWidget* parent, const At& at, const char* caption, const char* accessible_name,
                         const Look& look = {});
     template <class E>
@@ -101,6 +138,8 @@ public:
     }
     QListWidget* List(QWidget* parent, const At& at, const char* accessible_name, const Look& look = {});
     QComboBox* Combo(QWidget* parent, const At& at, const char* accessible_name, const Look& look = {});
+    // A box for a whole number from low to high, written without group separators.
+    QSpinBox* NumberBox(QWidget* parent, const At& at, const char* accessible_name, int low, int high, int value);
 
     // Chains the tab order: controls by their tab places, the controls of a panel where the
     // panel stands in its parent's order.
@@ -123,4 +162,4 @@ private:
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
 QAction* AddAction(QMenu* menu, const char* name, const char* caption);
 
-}  // namespace gui
+}  // namespace guikit

@@ -6,7 +6,8 @@
 #include <QSpinBox>
 #include <QTextBrowser>
 
-#include "aprender/practica.h"
+#include "learn/hoja.h"
+#include "learn/practica.h"
 #include "support/gui_fixture.h"
 
 namespace {

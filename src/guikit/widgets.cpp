@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/widgets.h"
+#include "guikit/widgets.h"
 
 #include <qdrawutil.h>
 #include <QApplication>
@@ -11,12 +11,37 @@
 
 #include <algorithm>
 
-namespace gui {
+namespace guikit {
+
+namespace {
+
+// True the first time it is asked for a window: where it goes is chosen once.
+bool FirstPlacing(QWidget* window) {
+    const char* const placed = "enteros-placed";
+    if (window->property(placed).toBool()) return false;
+    window->setProperty(placed, true);
+    return true;
+}
+
+}  // namespace
+
+void Present(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void ShowCentred(QWidget* window) {
+    if (!window->isVisible()) {
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(screen.center() -
+                     QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2));
+    }
+    Present(window);
+}
 
 void ShowBeside(QWidget* window, const QWidget* beside) {
-    const char* const placed = "enteros-placed";
-    if (beside != nullptr && !window->property(placed).toBool()) {
-        window->setProperty(placed, true);
+    if (beside != nullptr && FirstPlacing(window)) {
         const QRect screen = beside->screen()->availableGeometry();
         const QRect main = beside->frameGeometry();
         QPoint at(main.right() + 8, main.top());
@@ -25,9 +50,7 @@ void ShowBeside(QWidget* window, const QWidget* beside) {
         at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height() - 40)));
         window->move(at);
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    Present(window);
 }
 
 void SetFieldText(QLineEdit* field, const QString& text) {
@@ -154,4 +177,4 @@ QRect SlimComboStyle::subControlRect(ComplexControl control, const QStyleOptionC
     return QProxyStyle::subControlRect(control, option, sub, widget);
 }
 
-}  // namespace gui
+}  // namespace guikit

@@ -7,25 +7,24 @@
 
 #include <QDialog>
 
-#include "aprender/proced_form.h"
+#include "learn/board.h"
+#include "learn/proced_form.h"
 #include "learn/procedure.h"
-
-class QTimer;
 
 class TFProced : public QDialog {
     Q_OBJECT
 public:
     explicit TFProced(QWidget* parent = nullptr);
 
-    // The main window's state changed: the working follows at once (on the next turn of the
-    // event loop, so that a burst of changes makes one update).
-    void Follow(const learn::MainState& state);
+    // The board changed: the working follows at once (on the next turn of the event loop, so
+    // that a burst of changes makes one update).
+    void Follow(const learn::Board& board);
 
-    const learn::MainState& State() const { return state_; }
+    const learn::Board& Shown() const { return board_; }
     const learn::Document& Working() const { return working_; }
-    aprender::ProcedForm& Form() { return ui; }
+    learn::ProcedForm& Form() { return ui; }
 
-    // Brings the text up to date with the state now; what Follow's timer runs.
+    // Brings the text up to date with the board now; what Follow's timer runs.
     void Update();
 
 protected:
@@ -37,9 +36,8 @@ private:
     void BtCopiarClick();
     void BtGuardarClick();
 
-    aprender::ProcedForm ui{};
-    learn::MainState state_;
+    learn::ProcedForm ui{};
+    learn::Board board_;
     learn::Document working_;
-    bool shown_state_current_ = false;
-    QTimer* update_timer_;
+    bool working_current_ = false;  // the working on show is that of board_
 };

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "aprender/render.h"
+#include "learn/render.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
@@ -9,21 +9,22 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <QTextTable>
 
 #include <algorithm>
+#include <map>
 
-#include "gui/platform.h"
-#include "gui/strings.h"
+#include "guikit/form.h"
+#include "guikit/platform.h"
+#include "guikit/strings.h"
 #include "learn/tree.h"
 #include "util/errors.h"
 
-namespace aprender {
-
-namespace {}  // namespace
+namespace learn {
 
 namespace {
 
@@ -67,7 +68,7 @@ void Paint(QPainter& p, const TreeLayout& t, const QRectF& target) {
     const auto centre = [&t](const learn::TreeNode& node) {
         return QPointF(t.cell_w * (node.column + 0.5), t.cell_h * node.row + t.cell_h / 2);
     };
-    p.setPen(QPen(Qt::darkGray, 1.5));
+    p.setPen(QPen(guikit::FromBgr(guikit::colour::kGrey), 1.5));
     for (const learn::TreeNode& node : t.nodes) {
         if (node.left < 0) continue;
         for (int child : {node.left, node.right})
@@ -78,8 +79,8 @@ void Paint(QPainter& p, const TreeLayout& t, const QRectF& target) {
         const qreal w = metrics.horizontalAdvance(text) + 12;
         const QRectF box(centre(node) - QPointF(w / 2, 12), QSizeF(w, 24));
         if (node.prime) {
-            p.setPen(QPen(QColor(0, 0, 128), 2));
-            p.setBrush(QColor(255, 255, 200));
+            p.setPen(QPen(guikit::FromBgr(guikit::colour::kNavy), 2));
+            p.setBrush(guikit::FromBgr(guikit::colour::kPale));
             p.drawEllipse(box.adjusted(-2, -2, 2, 2));
         } else {
             p.setPen(Qt::NoPen);
@@ -96,37 +97,35 @@ constexpr int kTreeObject = QTextFormat::UserObject + 1;
 constexpr int kTreeNumber = QTextFormat::UserProperty + 1;
 
 // A factor tree inside a text: it takes the width of the text (no more than its natural size)
-// and is painted only when it shows, on screen or on paper.
+// and is painted only when it shows, on screen or on paper. Each tree is laid out once.
 class TreeObject : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
 public:
     using QObject::QObject;
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat& format) override {
-        const TreeLayout t = LayOut(format.property(kTreeNumber).toInt(), doc->defaultFont());
+        const TreeLayout& t = LayoutOf(format.property(kTreeNumber).toInt(), doc->defaultFont());
         const qreal room = std::max<qreal>(120, doc->textWidth() - 2 * doc->documentMargin() - 24);
         const qreal scale = std::min<qreal>(1.0, room / t.size.width());
         return t.size * scale;
     }
     void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                     const QTextFormat& format) override {
-        Paint(*painter, LayOut(format.property(kTreeNumber).toInt(), doc->defaultFont()), rect);
+        Paint(*painter, LayoutOf(format.property(kTreeNumber).toInt(), doc->defaultFont()), rect);
     }
+
+private:
+    const TreeLayout& LayoutOf(std::int32_t n, const QFont& font) {
+        auto found = layouts_.find(n);
+        if (found == layouts_.end() || found->second.first != font)
+            found = layouts_.insert_or_assign(n, std::pair(font, LayOut(n, font))).first;
+        return found->second.second;
+    }
+    // By the number whose tree it is, with the font it was laid out for.
+    std::map<std::int32_t, std::pair<QFont, TreeLayout>> layouts_;
 };
 
 }  // namespace
-
-QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font) {
-    const TreeLayout t = LayOut(n, font);
-    const qreal scale = std::min<qreal>(1.0, width / t.size.width());
-    const QSize size(width, static_cast<int>(t.size.height() * scale) + 1);
-    QImage image(size * pixel_ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixel_ratio);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    Paint(p, t, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 namespace {
 
@@ -183,7 +182,7 @@ private:
 
     void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above) {
         NewBlock(indent, above);
-        at_.insertText(gui::ToQString(text), format);
+        at_.insertText(guikit::ToQString(text), format);
     }
 
     // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.
@@ -192,7 +191,7 @@ private:
         for (const auto& row : t.rows)
             for (std::size_t c = 0; c < row.size(); ++c) {
                 if (widths.size() <= c) widths.push_back(0);
-                widths[c] = std::max(widths[c], metrics_.horizontalAdvance(gui::ToQString(row[c])) +
+                widths[c] = std::max(widths[c], metrics_.horizontalAdvance(guikit::ToQString(row[c])) +
                                                     (t.header ? 4 : 0));  // room for bold
             }
         QList<QTextOption::Tab> tabs;
@@ -210,7 +209,7 @@ private:
             QString line;
             for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
                 if (c > 0 || !t.names) line += QLatin1Char('\t');
-                line += gui::ToQString(t.rows[r][c]);
+                line += guikit::ToQString(t.rows[r][c]);
             }
             at_.insertText(line, t.header && r == 0 ? bold_ : plain_);
         }
@@ -239,7 +238,8 @@ private:
                 align.setLeftMargin(6);
                 align.setRightMargin(6);
                 in.setBlockFormat(align);
-                in.insertText(gui::ToQString(t.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]), plain_);
+                in.insertText(guikit::ToQString(t.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]),
+                              plain_);
             }
         }
         at_.movePosition(QTextCursor::End);
@@ -285,24 +285,32 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
     pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
     pdf.setResolution(300);
     QTextDocument text;
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(guikit::kTextFamily));
     font.setPointSize(11);
     text.setDefaultFont(font);
     FillDocument(text, document);
     text.print(&pdf);
 }
 
+void ShowInView(QTextBrowser* view, const Document& document) {
+    auto* text = new QTextDocument(view);
+    text->setDefaultFont(view->font());
+    text->setTextWidth(view->viewport()->width());
+    FillDocument(*text, document);
+    view->setDocument(text);  // deletes the old one, its child too
+}
+
 bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first) {
     const QString pdf = QStringLiteral("PDF (*.pdf)"), text = QStringLiteral("Texto UTF-8 (*.txt)");
-    gui::FileDialogRequest request;
+    guikit::FileDialogRequest request;
     request.parent = parent;
     request.filter = pdf_first ? pdf + QStringLiteral(";;") + text : text + QStringLiteral(";;") + pdf;
     request.suffixes = pdf_first ? QStringList{QStringLiteral("pdf"), QStringLiteral("txt")}
                                  : QStringList{QStringLiteral("txt"), QStringLiteral("pdf")};
     request.default_suffix = request.suffixes.front();
-    const std::optional<std::string> name = gui::AskSaveFileName(request);
+    const std::optional<std::string> name = guikit::AskSaveFileName(request);
     if (!name) return false;
-    const QString file = gui::ToQString(*name);
+    const QString file = guikit::ToQString(*name);
     if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         SavePdf(document, file, title);
     else
@@ -318,6 +326,6 @@ void SaveText(const std::string& text, const QString& file) {
     if (!out.commit()) throw util::InOutError(out.errorString().toStdString());
 }
 
-}  // namespace aprender
+}  // namespace learn
 
 #include "render.moc"

@@ -6,14 +6,16 @@
 class QDialog;
 class QPushButton;
 class QTextBrowser;
+class QTimer;
 
-namespace aprender {
+namespace learn {
 
 struct ProcedForm {
     QTextBrowser* Texto;
     QPushButton *BtCopiar, *BtGuardar, *BtCerrar;
+    QTimer* Refresco;  // brings the working up to date on the next turn of the event loop
 };
 
 void BuildProcedForm(QDialog* window, ProcedForm& f);
 
-}  // namespace aprender
+}  // namespace learn

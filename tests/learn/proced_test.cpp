@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-#include "aprender/proced.h"
+#include "learn/proced.h"
 #include "support/gui_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace guikit {
 
 // Message boxes owned by the active window.
 class QtNoticeSink final : public util::NoticeSink {
@@ -66,4 +66,4 @@ bool InstallSpanishTranslations();
 // Installs the message boxes, the Qt file dialogs, LaunchDocument and StartToolWithQt.
 void InstallQtPlatform();
 
-}  // namespace gui
+}  // namespace guikit

@@ -13,7 +13,7 @@
 
 #include "util/notices.h"
 
-namespace gui {
+namespace guikit {
 
 template <class F>
 void RunGuarded(F&& f) {
@@ -53,4 +53,4 @@ QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver, 
         return QObject::connect(sender, signal, receiver, Guarded(std::move(handler)));
 }
 
-}  // namespace gui
+}  // namespace guikit

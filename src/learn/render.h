@@ -4,26 +4,25 @@
 // trees drawn as pictures, and as a PDF.
 #pragma once
 
-#include <QImage>
 #include <QString>
-
-#include <cstdint>
 
 #include "learn/document.h"
 
-class QFont;
+class QTextBrowser;
 class QTextDocument;
 class QWidget;
 
-namespace aprender {
+namespace learn {
 
-// Draws the factor tree of n (2 or more) to fit `width` pixels across: composite numbers as
-// text, primes in circles, a line from each number to its two factors.
-QImage TreeImage(std::int32_t n, int width, qreal pixel_ratio, const QFont& font);
-
-// Fills a text document with the explanation; each tree takes the width of the text and is
+// Fills a text document with the explanation; each tree (composite numbers as text, primes in
+// circles, a line from each number to its two factors) takes the width of the text and is
 // painted when it shows.
 void FillDocument(QTextDocument& target, const learn::Document& document);
+
+// Shows the explanation in a text view, in the view's font and laid out once at its width: a new
+// document is filled away from the view and then swapped in, cheaper than changing the one on
+// show.
+void ShowInView(QTextBrowser* view, const learn::Document& document);
 
 // Writes the explanation to a PDF file, an A4 page after another, the trees included. Throws
 // util::InOutError with the reason when the file cannot be written.
@@ -37,4 +36,4 @@ void SaveText(const std::string& text, const QString& file);
 // says) and writes it there in the form its name ends with. False when the user cancelled.
 bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first);
 
-}  // namespace aprender
+}  // namespace learn

@@ -1,19 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/form.h"
+#include "guikit/form.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <algorithm>
 
-#include "gui/widgets.h"
+#include "guikit/widgets.h"
 
-namespace gui {
+namespace guikit {
 
 QColor FromBgr(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -26,6 +28,18 @@ QFont PixelFont(const char* family, int pixels, unsigned style) {
     f.setBold((style & kBold) != 0);
     f.setUnderline((style & kUnderline) != 0);
     return f;
+}
+
+void SetUpWindow(QWidget* window, const WindowLook& look) {
+    window->setObjectName(QString::fromLatin1(look.name));
+    if (look.title != nullptr) window->setWindowTitle(QString::fromUtf8(look.title));
+    window->setWindowFlags(look.flags);
+    window->setFont(look.font);
+    if (look.icon != nullptr) window->setWindowIcon(QIcon(QString::fromLatin1(look.icon)));
+    if (look.fixed_size)
+        window->setFixedSize(look.size);
+    else if (look.size.isValid())
+        window->resize(look.size);
 }
 
 void SetBackground(QWidget* w, std::uint32_t bgr) {
@@ -74,8 +88,9 @@ QFrame* FormBuilder::Panel(QWidget* parent, const At& at, const char* accessible
     return p;
 }
 
-QLabel* FormBuilder::Label(QWidget* parent, const At& at, const char* caption, const Look& look) {
-    return Put(new QLabel(QString::fromUtf8(caption), parent), at, nullptr, look);
+QLabel* FormBuilder::Label(QWidget* parent, const At& at, const char* caption, const Look& look,
+                           const char* accessible_name) {
+    return Put(new QLabel(QString::fromUtf8(caption), parent), at, accessible_name, look);
 }
 
 QPushButton* FormBuilder::Button(QWidget* parent, const At& at, const char* caption, const char* accessible_name,
@@ -91,6 +106,15 @@ QListWidget* FormBuilder::List(QWidget* parent, const At& at, const char* access
 
 QComboBox* FormBuilder::Combo(QWidget* parent, const At& at, const char* accessible_name, const Look& look) {
     return Put(new QComboBox(parent), at, accessible_name, look);
+}
+
+QSpinBox* FormBuilder::NumberBox(QWidget* parent, const At& at, const char* accessible_name, int low, int high,
+                                 int value) {
+    auto* s = Put(new QSpinBox(parent), at, accessible_name);
+    s->setRange(low, high);
+    s->setValue(value);
+    s->setGroupSeparatorShown(false);
+    return s;
 }
 
 void FormBuilder::Collect(QWidget* parent, std::vector<QWidget*>& chain) const {
@@ -127,4 +151,4 @@ QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
     return action;
 }
 
-}  // namespace gui
+}  // namespace guikit

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/hoja.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "guikit/guard.h"
+#include "learn/render.h"
+#include "util/notices.h"
+
+TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {
+    learn::BuildHojaForm(this, ui);
+    BindHandlers();
+    FormCreate();
+}
+
+void TFHoja::FormCreate() { BtOtraClick(); }  // a seed of its own for every program run
+
+void TFHoja::BindHandlers() {
+    guikit::Bind(ui.BtOtra, &QPushButton::clicked, this, &TFHoja::BtOtraClick);
+    guikit::Bind(ui.BtGuardar, &QPushButton::clicked, this, &TFHoja::BtGuardarClick);
+    guikit::Bind(ui.BtCancelar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+learn::SheetRequest TFHoja::Request() const {
+    learn::SheetRequest r;
+    for (std::size_t k = 0; k < ui.Tipos.size(); ++k)
+        if (ui.Tipos[k]->isChecked()) r.kinds.push_back(learn::Kinds()[k].kind);
+    r.count = ui.SpCuantos->value();
+    r.range = {ui.SpDesde->value(), ui.SpHasta->value()};
+    r.seed = static_cast<std::uint32_t>(ui.SpSemilla->value());
+    return r;
+}
+
+void TFHoja::BtOtraClick() { ui.SpSemilla->setValue(static_cast<int>(learn::FreshSeed())); }
+
+void TFHoja::BtGuardarClick() {
+    const learn::SheetRequest request = Request();
+    if (request.kinds.empty()) {
+        util::ShowNotice("Hoja de ejercicios", "Elige al menos un tipo de ejercicio.");
+        return;
+    }
+    const learn::Document sheet = learn::SheetDocument(request, learn::MakeSheet(request));
+    if (learn::AskAndSave(this, sheet, QStringLiteral("Hoja de ejercicios"), true)) accept();
+}

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Numbers written as at school: exponents as superscripts (and read back), digits grouped in
+// threes, lists of numbers "12, 18 y 25".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace learn {
+
+// An exponent as superscript digits: 3 -> "³", -1 -> "⁻¹".
+std::string Superscript(int exponent);
+
+// The value of a superscript digit "⁰".."⁹"; -1 for any other character.
+int SuperscriptValue(char32_t c);
+
+// A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
+std::string Grouped(const std::string& digits, const std::string& separator = " ");
+
+// The numbers as a Spanish list: "12", "12 y 18", "12, 18 y 25".
+std::string ListText(const std::vector<std::int32_t>& numbers);
+
+}  // namespace learn
