@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <clocale>
 #include <cstdlib>
@@ -13,8 +14,12 @@
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
+    QApplication::setApplicationName(QStringLiteral("enteros"));  // as the program names itself
+    QApplication::setOrganizationName(QStringLiteral("enteros"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // What the program keeps for the user (settings, progress) goes to a test folder.
+    QStandardPaths::setTestModeEnabled(true);
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
     guikit::InstallFontSubstitutions();
     guikit::InstallSpanishTranslations();
