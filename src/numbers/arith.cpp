@@ -28,6 +28,8 @@ void AppendFactor(std::string& text, std::uint32_t prime, unsigned exponent) {
     }
 }
 
+}  // namespace
+
 // The primes up to 46341, the rounded square root of 2147483647; made on first use.
 const std::vector<std::uint32_t>& SmallPrimes() {
     static const std::vector<std::uint32_t> primes = [] {
@@ -43,8 +45,6 @@ const std::vector<std::uint32_t>& SmallPrimes() {
     }();
     return primes;
 }
-
-}  // namespace
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
     for (;;) {

@@ -34,6 +34,10 @@ struct PrimePower {
     bool operator==(const PrimePower&) const = default;
 };
 
+// The primes up to 46341, the rounded square root of 2147483647, ascending: enough to factorise
+// any 32-bit number by trial division.
+const std::vector<std::uint32_t>& SmallPrimes();
+
 // The prime factors of n in increasing order, each with its exponent; empty for n <= 1.
 std::vector<PrimePower> PrimeFactors(std::int32_t n);
 
