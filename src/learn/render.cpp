@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,6 +14,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextObjectInterface>
 #include <QTextTable>
 #include <QWheelEvent>
@@ -183,7 +185,8 @@ private:
 namespace {
 
 // The text as shown: a number of up to four groups of digits ("2 147 483 647") is kept on one
-// line by no-break spaces; longer runs of digits (a factorial) may break between groups.
+// line by no-break spaces; longer runs of digits (a factorial) may break between groups. A copy
+// from the view (WorkingView) takes these characters out again.
 QString Shown(const std::string& text) {
     QString out = guikit::ToQString(text);
     const auto digit = [&out](qsizetype i) { return i >= 0 && i < out.size() && out[i].isDigit(); };
@@ -204,6 +207,8 @@ QString Shown(const std::string& text) {
             for (const qsizetype at : spaces) out[at] = QChar(0x00A0);
         i = end;
     }
+    // "m.c.d.(a, b)" is never broken between the abbreviation and its bracket.
+    out.replace(QStringLiteral(".("), QStringLiteral(".\u2060("));
     return out;
 }
 
@@ -511,6 +516,14 @@ void WorkingView::wheelEvent(QWheelEvent* event) {
         return;
     }
     QTextBrowser::wheelEvent(event);
+}
+
+QMimeData* WorkingView::createMimeDataFromSelection() const {
+    QString text = textCursor().selection().toPlainText();
+    text.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    return mime;
 }
 
 void ShowInView(QTextBrowser* view, const Document& document) {

@@ -18,7 +18,8 @@ class QWidget;
 namespace learn {
 
 // A view of a working: Ctrl and the mouse wheel ask for a larger or smaller text (ZoomAsked, in
-// steps of the wheel) instead of changing the view's font behind its owner's back.
+// steps of the wheel) instead of changing the view's font behind its owner's back; a selection
+// is copied as the working writes it, without the characters that only keep its lines whole.
 class WorkingView : public QTextBrowser {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 };
 
 // Where an explanation is laid out: on screen, in pixels; on paper, in points on pages.

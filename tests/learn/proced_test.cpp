@@ -62,6 +62,12 @@ TEST_F(Procedimiento, FollowsTheMainWindowAndCopiesItsWorking) {
     const std::string copied = QApplication::clipboard()->text().toStdString();
     EXPECT_EQ(copied, learn::PlainText(w->Working()));
     EXPECT_TRUE(Has(copied, "12 │ 2")) << copied;
+    // A selection copied from the view holds no character that only keeps a line whole.
+    w->Form().Texto->selectAll();
+    w->Form().Texto->copy();
+    const QString selected = QApplication::clipboard()->text();
+    EXPECT_TRUE(selected.contains(QStringLiteral("m.c.m.(12, 18) = 12 · 18 : m.c.d.(12, 18) = 216 : 6 = 36")));
+    EXPECT_FALSE(selected.contains(QChar(0x00A0)) || selected.contains(QChar(0x2060)));
 
     // Closed and opened again, it shows the state of now.
     w->close();
