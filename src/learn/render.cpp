@@ -318,7 +318,7 @@ private:
         };
         const qreal pad = 26 * unit_;  // the cell's padding, margins and rule
         // The numbers keep their width, so that none is ever broken; the note takes the room left,
-        // but never less than a few words. A ladder wider than the view makes the view scroll.
+        // but never less than its longest word. A ladder wider than the view makes the view scroll.
         QList<QTextLength> widths;
         qreal used = 2 * kIndent * unit_;
         for (std::size_t c = 0; c < dividends; ++c) {
@@ -328,8 +328,14 @@ private:
         const qreal note_at = widest(dividends) + 12 * unit_;
         qreal last = note_at + pad;
         if (t.note) {
+            // The note wraps between words, never inside one.
+            qreal word = 0;
+            for (const auto& row : t.rows)
+                if (row.size() > dividends + 1)
+                    for (const QString& w : Shown(row[dividends + 1]).split(QLatin1Char(' ')))
+                        word = std::max(word, metrics_.horizontalAdvance(w));
             const qreal room = width_ > 0 ? width_ - used : 1e9;
-            last = std::max(std::min(last + widest(dividends + 1), room), last + 12 * metrics_.height());
+            last = std::max(std::min(last + widest(dividends + 1), room), last + std::ceil(word));
         }
         widths.append(QTextLength(QTextLength::FixedLength, last));
         QTextTableFormat f;
