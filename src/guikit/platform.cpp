@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCompleter>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +19,6 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <QUrl>
 
 #include <algorithm>
 #include <map>
@@ -199,6 +197,17 @@ std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) { r
 
 std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) { return Ask(Dialogs().open, request); }
 
+std::string OpenWithDesktop(const QFileInfo& file) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return "No hay ninguna aplicación para abrir este fichero.";
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({file.absoluteFilePath()});  // begins with "/": never read as an option
+    process.setWorkingDirectory(file.absolutePath());
+    if (!process.startDetached()) return process.errorString().toStdString();
+    return {};
+}
+
 void LaunchDocument(const std::string& file) {
     if (file.empty()) return;
     const QString name = ToQString(file);
@@ -209,11 +218,10 @@ void LaunchDocument(const std::string& file) {
         info.setFile(found);
     }
     if (!info.exists()) return;
-    if (info.isFile() && info.isExecutable()) {
+    if (info.isFile() && info.isExecutable())
         QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    }
+    else
+        OpenWithDesktop(info);
 }
 
 std::string StartToolWithQt(const util::ToolLaunch& launch) {
@@ -228,9 +236,7 @@ std::string StartToolWithQt(const util::ToolLaunch& launch) {
         if (!process.startDetached()) return process.errorString().toStdString();
         return {};
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-        return "No hay ninguna aplicación para abrir este fichero.";
-    return {};
+    return OpenWithDesktop(info);
 }
 
 void InstallFontSubstitutions() {

@@ -15,6 +15,7 @@
 #include "util/documents.h"
 #include "util/notices.h"
 
+class QFileInfo;
 class QWidget;
 
 namespace guikit {
@@ -57,6 +58,12 @@ FileDialogs& Dialogs();
 // suggested name or the one chosen last.
 std::optional<std::string> AskSaveFileName(const FileDialogRequest& request);
 std::optional<std::string> AskOpenFileName(const FileDialogRequest& request);
+
+// Hands a document to the desktop's default application through the desktop's opener
+// (xdg-open), started directly with the file's absolute path as its one argument: no character
+// of the name, quotes and shell signs included, can change what runs. The reason when it cannot
+// be handed over, empty otherwise.
+std::string OpenWithDesktop(const QFileInfo& file);
 
 // Starts a program directly (no shell, no arguments) or hands any other file to the
 // desktop's default application. A bare name is looked up in the current directory, and a

@@ -55,7 +55,7 @@ TEST_F(ToolsGui, AToolWithoutAFileSaysWhichToolItIs) {
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(launches.empty());
     EXPECT_EQ(sink.TakeOne(), (testing_support::Notice{"notice", "No se puede abrir la utilidad",
-                                                       "\nLa utilidad \u00ABVac\u00EDo\u00BB no tiene fichero."}));
+                                                       "La utilidad \u00ABVac\u00EDo\u00BB no tiene fichero."}));
 }
 
 TEST_F(ToolsGui, WithoutAFileTheMenuHoldsTheEditorEntryAndTheSeparator) {
