@@ -44,5 +44,6 @@ void TFHoja::BtGuardarClick() {
         return;
     }
     const learn::Document sheet = learn::SheetDocument(request, learn::MakeSheet(request));
-    if (learn::AskAndSave(this, sheet, QStringLiteral("Hoja de ejercicios"), true)) accept();
+    const QString name = QStringLiteral("hoja-de-ejercicios-%1.pdf").arg(request.seed);
+    if (learn::AskAndSave(this, sheet, {QStringLiteral("Hoja de ejercicios"), "hoja", name})) accept();
 }

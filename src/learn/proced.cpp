@@ -120,4 +120,8 @@ void TFProced::resizeEvent(QResizeEvent* event) {
 
 void TFProced::BtCopiarClick() { QApplication::clipboard()->setText(guikit::ToQString(learn::PlainText(working_))); }
 
-void TFProced::BtGuardarClick() { learn::AskAndSave(this, working_, QStringLiteral("Procedimiento"), false); }
+void TFProced::BtGuardarClick() {
+    const QString name =
+        board_.n ? QStringLiteral("procedimiento-%1.pdf").arg(*board_.n) : QStringLiteral("procedimiento.pdf");
+    learn::AskAndSave(this, working_, {QStringLiteral("Procedimiento"), "procedimiento", name});
+}

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMimeData>
@@ -29,6 +30,7 @@
 #include "learn/tree.h"
 #include "learn/writing.h"
 #include "util/errors.h"
+#include "util/notices.h"
 
 namespace learn {
 
@@ -542,19 +544,28 @@ void ShowInView(QTextBrowser* view, const Document& document) {
     view->setDocument(text);  // deletes the old one, its child too
 }
 
-bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first) {
-    const QString pdf = QStringLiteral("PDF (*.pdf)"), text = QStringLiteral("Texto UTF-8 (*.txt)");
+bool AskAndSave(QWidget* parent, const learn::Document& document, const SaveAs& as) {
     guikit::FileDialogRequest request;
     request.parent = parent;
-    request.filter = pdf_first ? pdf + QStringLiteral(";;") + text : text + QStringLiteral(";;") + pdf;
-    request.suffixes = pdf_first ? QStringList{QStringLiteral("pdf"), QStringLiteral("txt")}
-                                 : QStringList{QStringLiteral("txt"), QStringLiteral("pdf")};
+    request.filter = QStringLiteral("PDF (*.pdf);;Texto UTF-8 (*.txt)");
+    request.suffixes = QStringList{QStringLiteral("pdf"), QStringLiteral("txt")};
     request.default_suffix = request.suffixes.front();
-    const std::optional<std::string> name = guikit::AskSaveFileName(request);
-    if (!name) return false;
+    request.purpose = as.purpose;
+    request.suggested_name = as.suggested_name;
+    std::optional<std::string> name;
+    for (;;) {
+        name = guikit::AskSaveFileName(request);
+        if (!name) return false;
+        const QFileInfo chosen(guikit::ToQString(*name));
+        if (!chosen.exists()) break;
+        const std::string question =
+            "El fichero \u00AB" + chosen.fileName().toStdString() + "\u00BB ya existe. \u00BFQuieres reemplazarlo?";
+        if (util::AskYesNo("Guardar", question, util::kIconQuestion) == util::kAnswerYes) break;
+        request.suggested_name = chosen.fileName();  // the dialog again, to choose another name
+    }
     const QString file = guikit::ToQString(*name);
     if (file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        SavePdf(document, file, title);
+        SavePdf(document, file, as.title);
     else
         SaveText(learn::PlainText(document), file);
     return true;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTextBrowser>
 
+#include <string>
+
 #include "learn/document.h"
 
 class QPagedPaintDevice;
@@ -79,8 +81,16 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
 // Throws util::InOutError with the reason when it cannot be written.
 void SaveText(const std::string& text, const QString& file);
 
-// Asks where to save the explanation (a PDF or UTF-8 text, the first offered as `pdf_first`
-// says) and writes it there in the form its name ends with. False when the user cancelled.
-bool AskAndSave(QWidget* parent, const learn::Document& document, const QString& title, bool pdf_first);
+// How an explanation is offered for saving.
+struct SaveAs {
+    QString title;           // the PDF's title
+    std::string purpose;     // the kind of file, whose folder the dialog remembers
+    QString suggested_name;  // from what is shown: "procedimiento-360.pdf"
+};
+
+// Asks where to save the explanation, a PDF or UTF-8 text (PDF offered first), asking before it
+// replaces a file, and writes it there in the form its name ends with. False when the user
+// cancelled.
+bool AskAndSave(QWidget* parent, const learn::Document& document, const SaveAs& as);
 
 }  // namespace learn

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "learn/practica.h"
 #include "learn/proced.h"
@@ -196,6 +197,50 @@ TEST_F(Procedimiento, OpensBesideTheMainWindowAndLeavesItsTyping) {
     EXPECT_FALSE(p->frameGeometry().intersects(prin->frameGeometry()));
     EXPECT_FALSE(p->frameGeometry().intersects(w->frameGeometry()));
     EXPECT_FALSE(w->frameGeometry().intersects(prin->frameGeometry()));
+}
+
+// Each kind of file starts in its own folder, the one chosen last for it; the working suggests a
+// name from its N, and asks before it replaces a file.
+TEST_F(Procedimiento, SavingSuggestsANameKeepsItsFolderAndAsksBeforeReplacing) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    QApplication::processEvents();
+    std::filesystem::create_directory(dir.File("trabajos"));
+    const std::string saved = dir.File("trabajos/p.pdf");
+    save_answers.push_back(saved);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    ASSERT_EQ(dialog_requests.size(), 1u);
+    EXPECT_EQ(dialog_requests[0].purpose, "procedimiento");
+    EXPECT_EQ(dialog_requests[0].suggested_name, "procedimiento-360.pdf");
+    EXPECT_EQ(dialog_requests[0].folder.toStdString(), std::filesystem::current_path().string());
+    const std::string first = testing_support::ReadBytes(saved);
+    EXPECT_EQ(first.substr(0, 5), "%PDF-");
+
+    save_answers.push_back(std::nullopt);
+    f->OpGuard->trigger();  // the report keeps to its own folder
+    ASSERT_EQ(dialog_requests.size(), 2u);
+    EXPECT_EQ(dialog_requests[1].purpose, "informe");
+    EXPECT_EQ(dialog_requests[1].folder.toStdString(), std::filesystem::current_path().string());
+
+    // The same file again: "No" shows the dialog again, on that name; cancelling keeps the file.
+    testing_support::WriteBytes(saved, "kept");
+    save_answers.push_back(saved);
+    save_answers.push_back(std::nullopt);
+    sink.answers.push_back(util::kAnswerNo);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne(),
+              (testing_support::Notice{"question", "Guardar", "El fichero «p.pdf» ya existe. ¿Quieres reemplazarlo?"}));
+    ASSERT_EQ(dialog_requests.size(), 4u);
+    EXPECT_EQ(dialog_requests[2].folder.toStdString(), dir.File("trabajos")) << "the folder chosen last";
+    EXPECT_EQ(dialog_requests[3].suggested_name, "p.pdf");
+    EXPECT_EQ(testing_support::ReadBytes(saved), "kept");
+    // "Yes" replaces it.
+    save_answers.push_back(saved);
+    sink.answers.push_back(util::kAnswerYes);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().kind, "question");
+    EXPECT_EQ(testing_support::ReadBytes(saved).substr(0, 5), "%PDF-");
 }
 
 }  // namespace
