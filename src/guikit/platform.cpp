@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,41 +52,21 @@ int BoxWidthLimit(const QScreen* screen) {
     return screen_width <= 1024 ? screen_width : std::min(screen_width - 480, 1000);
 }
 
-// A run of characters with no place to break a line, wider than `width`, gets such places
-// (zero-width spaces), so that the box wraps it instead of cutting it: the "?" that marks a
-// fault at the end of a long expression stays in sight.
-QString Breakable(const QString& text, const QFontMetrics& metrics, int width) {
-    QString out, run;
-    const auto flush = [&] {
-        if (metrics.horizontalAdvance(run) <= width) {
-            out += run;
-        } else {
-            for (const QChar c : run) {
-                out += c;
-                if (!c.isHighSurrogate()) out += QChar(0x200B);
-            }
-        }
-        run.clear();
-    };
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            flush();
-            out += c;
-        } else {
-            run += c;
-        }
-    }
-    flush();
-    return out;
-}
-
 int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QWidget* owner = QApplication::activeWindow();
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const int limit = BoxWidthLimit(screen);
-    const QFontMetrics metrics(QApplication::font());
-    QMessageBox box(icon, ToQString(caption), Breakable(ToQString(text), metrics, limit / 2), buttons, owner);
+    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, owner);
+    // The text wraps within the box, a run without blanks too, so that the "?" marking a fault at
+    // the end of a long expression stays in sight; the text itself stays as it is, to read and
+    // to copy.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        auto* wrapping = new WrappingText(label->text(), limit / 2, &box);
+        wrapping->setObjectName(QStringLiteral("Texto"));
+        wrapping->setFocusPolicy(Qt::ClickFocus);  // the keyboard starts on the buttons, as in any box
+        if (box.layout()->replaceWidget(label, wrapping) != nullptr) label->hide();
+    }
     // Wide enough for the whole caption in the title bar: its text in a bold title font, and
     // room for the window manager's icon and buttons.
     QFont title_font = QApplication::font();
