@@ -65,7 +65,11 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
         auto* wrapping = new WrappingText(label->text(), limit / 2, &box);
         wrapping->setObjectName(QStringLiteral("Texto"));
         wrapping->setFocusPolicy(Qt::ClickFocus);  // the keyboard starts on the buttons, as in any box
-        if (box.layout()->replaceWidget(label, wrapping) != nullptr) label->hide();
+        // The layout hands back the label's item, which is then ours to delete.
+        if (QLayoutItem* old = box.layout()->replaceWidget(label, wrapping)) {
+            delete old;
+            label->hide();
+        }
     }
     // Wide enough for the whole caption in the title bar: its text in a bold title font, and
     // room for the window manager's icon and buttons.
