@@ -13,19 +13,24 @@ namespace tools {
 
 namespace {
 
+// A name holding a NUL names nothing: the system would read only the part before it.
+bool Stat(const std::string& path, struct stat& st) {
+    return path.find('\0') == std::string::npos && ::stat(path.c_str(), &st) == 0;
+}
+
 bool Exists(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return Stat(path, st);
 }
 
 bool IsDirectory(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return Stat(path, st) && S_ISDIR(st.st_mode);
 }
 
 bool IsProgram(const std::string& path) {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+    return Stat(path, st) && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string Joined(const std::string& dir, const std::string& name) {

@@ -28,13 +28,15 @@ bool ReadTool(TTool& tool, util::TextFile& file) {
     return file.IOResult() == 0;
 }
 
-// The file's bytes: four lines a tool, each field then CR LF, in Windows-1252.
+// The file's bytes: four lines a tool, each field then CR LF, in Windows-1252. A CR or a Ctrl-Z
+// in a field would end its line or the whole list when read back: each is written as "?", like
+// a character that Windows-1252 lacks.
 std::string FileBytes(const ToolList& list) {
     std::string text;
     for (std::size_t p = 1; p <= list.Count(); ++p) {
         const TTool& tool = list[p];
         for (const std::string* field : {&tool.Title, &tool.File, &tool.WorkDir, &tool.Params}) {
-            text += *field;
+            for (char c : *field) text += c == '\r' || c == '\x1A' ? '?' : c;
             text += "\r\n";
         }
     }

@@ -42,12 +42,13 @@ void SetTool(TTool& tool, const std::string& title, const std::string& file, con
 // list then holds what was read). Throws util::InOutError when closing fails.
 bool LoadTools(ToolList& list, const std::string& file_name = kToolsFile);
 
-// Writes the list to the file, following symbolic links to their target (which is created
-// when missing). The new content goes to a temporary file beside the target, which replaces it
-// once it is on disk; a file with several hard links is overwritten where it is instead, so
-// that every name shows the new list. Either way a failed save leaves the old content byte for
-// byte. A failure throws util::InOutError with the system's reason: a read-only or unreadable
-// list, a folder that takes no new file, a full disk, a target that is not a regular file.
+// Writes the list to the file, a CR or a Ctrl-Z in a field as "?" (they would end the line or
+// the list), following symbolic links to their target (which is created when missing). The new
+// content goes to a temporary file beside the target, which replaces it once it is on disk; a
+// file with several hard links is overwritten where it is instead, so that every name shows the
+// new list. Either way a failed save leaves the old content byte for byte. A failure throws
+// util::InOutError with the system's reason: a read-only or unreadable list, a folder that takes
+// no new file, a full disk, a target that is not a regular file.
 void SaveTools(const ToolList& list, const std::string& file_name = kToolsFile);
 
 }  // namespace tools

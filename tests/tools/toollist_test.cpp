@@ -103,6 +103,19 @@ TEST_F(ToolFile, EveryByteAFieldCanHoldSurvivesLoadAndSave) {
     EXPECT_EQ(ReadBytes(file), bytes);
 }
 
+TEST_F(ToolFile, ACrOrACtrlZInAFieldIsSavedAsAQuestionMarkAndNoToolMoves) {
+    ToolList list;
+    tools::SetTool(list.AddToolRecord(), "a\rb", "c\r\nd", "e\x1A", "\x1A\nf");
+    tools::SetTool(list.AddToolRecord(), "B", "b", "", "");
+    ASSERT_NO_THROW(tools::SaveTools(list, file));
+    EXPECT_EQ(ReadBytes(file), "a?b\r\nc?\nd\r\ne?\r\n?\nf\r\nB\r\nb\r\n\r\n\r\n");
+    ToolList again;
+    ASSERT_TRUE(tools::LoadTools(again, file));
+    ASSERT_EQ(again.Count(), 2u);
+    EXPECT_EQ(again[1], (TTool{"a?b", "c?\nd", "e?", "?\nf"}));
+    EXPECT_EQ(again[2], list[2]);
+}
+
 TEST_F(ToolFile, AHundredToolsAllLoad) {
     ToolList list;
     for (int i = 1; i <= 100; ++i)
