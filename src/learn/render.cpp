@@ -158,7 +158,7 @@ public:
             }
             break;
         case learn::Block::Kind::Subheading: Paragraph(b.text, subheading_, 0, 8); break;
-        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4); break;
+        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4, b.keep_together); break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
         case learn::Block::Kind::Table: b.table.ladder ? Ladder(b.table) : Columns(b.table); break;
         case learn::Block::Kind::Tree: Tree(b.tree_of); break;
@@ -180,9 +180,15 @@ private:
             at_.insertBlock(f);
     }
 
-    void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above) {
+    void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above,
+                   bool keep_together = false) {
         NewBlock(indent, above);
-        at_.insertText(guikit::ToQString(text), format);
+        if (keep_together) {  // its lines in one block, which the page layout does not split
+            QTextBlockFormat whole = at_.blockFormat();
+            whole.setNonBreakableLines(true);
+            at_.setBlockFormat(whole);
+        }
+        at_.insertText(guikit::ToQString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
     }
 
     // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.

@@ -46,4 +46,9 @@ std::string ListText(const std::vector<std::int32_t>& numbers) {
     return out;
 }
 
+std::string NumberText(std::int64_t n) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    return (n < 0 ? "-" : "") + (digits.size() <= 4 ? digits : Grouped(digits, "\u00A0"));
+}
+
 }  // namespace learn

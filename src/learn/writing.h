@@ -22,4 +22,8 @@ std::string Grouped(const std::string& digits, const std::string& separator = " 
 // The numbers as a Spanish list: "12", "12 y 18", "12, 18 y 25".
 std::string ListText(const std::vector<std::int32_t>& numbers);
 
+// A number as a sentence writes it: up to four digits as they are ("2048"), longer ones grouped
+// in threes with no-break spaces, so that they never split at the end of a line ("46 340").
+std::string NumberText(std::int64_t n);
+
 }  // namespace learn
