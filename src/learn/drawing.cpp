@@ -67,7 +67,9 @@ std::optional<std::vector<std::int32_t>> Loose(Span s, const GroupRules& rules, 
 std::optional<std::int32_t> Pick(Span span, Draws& draws, const std::function<bool(std::int32_t)>& fits,
                                  std::int64_t scan) {
     if (span.low > span.high) return std::nullopt;
-    for (int attempt = 0; attempt < 48; ++attempt) {
+    // A few numbers are all looked at, each once; among many, some are tried at random first.
+    const int attempts = span.high - span.low < 64 ? 0 : 48;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         const auto n = static_cast<std::int32_t>(draws.Between(span.low, span.high));
         if (fits(n)) return n;
     }
@@ -103,7 +105,7 @@ std::optional<std::vector<std::int32_t>> FindGroup(Span span, const GroupRules& 
     const std::int64_t cap = rules.lcm_max > 0 ? rules.lcm_max : INT64_MAX;
     // Consecutive multiples g·p, g·(p+1)...: the m.c.m. is g times the m.c.m. of the p's, and
     // it is at least low·(p+1), which bounds p.
-    const std::int64_t last_p = std::min<std::int64_t>(200000, cap / s.low + 2);
+    const std::int64_t last_p = std::min<std::int64_t>(200000, cap / s.low) + 2;
     for (std::int64_t p = 1; p <= last_p; ++p) {
         std::int64_t l = 1;
         for (std::int64_t x = p; x < p + count; ++x) l = std::lcm(l, x);

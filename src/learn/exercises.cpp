@@ -167,8 +167,8 @@ std::string UnfitGroup(const Plan& p, bool lcm, const char* name) {
     const std::int64_t available = std::max<std::int64_t>(0, p.range.high - std::max<std::int64_t>(p.range.low, 1) + 1);
     if (available < static_cast<std::int64_t>(count))
         return std::string("Para el ") + name + " hacen falta " + how_many + " mayores que 0 " + kBetween + ".";
-    return "No encuentro " + std::string(kBetween) + " " + how_many + " cuyo m.c.m. no pase de " +
-           (lcm ? N(kMax) : std::string("los 19 dígitos que puede calcular el programa")) +
+    return "No encuentro " + std::string(kBetween) + " " + how_many + " cuyo m.c.m. " +
+           (lcm ? "no pase de " + N(kMax) : std::string("pueda calcular el programa")) +
            ": prueba con números más pequeños" + (count == 3 ? " o con 2 números." : ".");
 }
 
@@ -349,7 +349,7 @@ std::string ProblemKeyLine(const Exercise& e) {
 
 std::vector<std::string> ProblemSteps(const Exercise& e) {
     const Story& s = StoryOf(e);
-    std::vector<std::string> steps{std::string(s.which) + ": el " + (s.gcd ? "m.c.d." : "m.c.m.") + " de " +
+    std::vector<std::string> steps{std::string(s.which) + ", es decir, el " + (s.gcd ? "m.c.d." : "m.c.m.") + " de " +
                                    Listed(e.numbers)};
     const std::vector<std::string> work = s.gcd ? GcdSteps(e.numbers) : LcmSteps(e.numbers);
     steps.insert(steps.end(), work.begin(), work.end());

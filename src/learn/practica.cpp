@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -26,16 +27,26 @@ namespace {
 constexpr int kShownSteps = 6;
 
 // Shows a text that changes and lets a screen reader know: the label's accessible name and
-// description carry it, and the change is announced.
-void Speak(QLabel* label, const char* what, const QString& text) {
+// description carry it, and a change is announced (the same text `again` too).
+void Speak(QLabel* label, const char* what, const QString& text, bool again = false) {
     label->setText(text);
     const QString name = QString::fromUtf8(what);
-    label->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral(": ") + text);
+    const QString spoken = text.isEmpty() ? name : name + QStringLiteral(": ") + text;
     label->setAccessibleDescription(text);
-    for (QAccessible::Event change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
-        QAccessibleEvent event(label, change);
+    if (label->accessibleName() != spoken) {
+        label->setAccessibleName(spoken);  // announces the change
+    } else if (again) {                    // the same text again, as when Enter repeats a verdict: announced again
+        QAccessibleEvent event(label, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// A window laid out for its texts grows to show them all, never shrinks under the user.
+void GrowToFit(QWidget* window) {
+    const int wanted = window->layout() != nullptr && window->layout()->hasHeightForWidth()
+                           ? window->layout()->totalHeightForWidth(window->width())
+                           : window->sizeHint().height();
+    if (window->height() < wanted) window->resize(window->width(), wanted);
 }
 
 std::uint32_t ToneColour(learn::Reply::Tone tone) {
@@ -144,11 +155,12 @@ void TFPractica::BtSerieClick() {
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(ui.EdRespuesta->text().toStdString());
-    Speak(ui.Veredicto, "Resultado de la comprobación", guikit::ToQString(reply.message));
+    Speak(ui.Veredicto, "Resultado de la comprobación", guikit::ToQString(reply.message), true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable)
         ui.EdRespuesta->setCursorPosition(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
+    GrowToFit(this);
     ui.EdRespuesta->setFocus();
 }
 
@@ -162,6 +174,7 @@ void TFPractica::BtPistaClick() {
                   QStringLiteral("No hay más pasos: escribe tu respuesta o mira la solución."));
         ui.Pasos->show();
     }
+    GrowToFit(this);
     ui.EdRespuesta->setFocus();
 }
 

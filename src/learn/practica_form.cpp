@@ -27,7 +27,7 @@ using guikit::TextFont;
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     // Laid out; it grows when the solution shows.
-    guikit::SetUpWindow(window, {"FPractica", "Practicar", guikit::kSizableFrame, TextFont(13), {680, 300}});
+    guikit::SetUpWindow(window, {"FPractica", "Practicar", guikit::kSizableFrame, TextFont(13), {600, 320}});
     guikit::FormBuilder b(window);
     f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
     f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
@@ -76,10 +76,12 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.LRespuesta->setBuddy(f.EdRespuesta);
 
     auto* choose = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.LNivel, f.CbNivel, f.LDesde,
-                                                      f.SpDesde, f.LHasta, f.SpHasta})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.LNivel, f.CbNivel})
         choose->addWidget(w);
     choose->addStretch(1);
+    auto* range = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LDesde, f.SpDesde, f.LHasta, f.SpHasta}) range->addWidget(w);
+    range->addStretch(1);
     auto* draw = new QHBoxLayout;
     draw->addWidget(f.BtNuevo);
     draw->addWidget(f.BtSerie);
@@ -100,6 +102,7 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     end->addWidget(f.BtCerrar);
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(choose);
+    layout->addLayout(range);
     layout->addLayout(draw);
     layout->addSpacing(8);
     layout->addWidget(f.Pregunta);

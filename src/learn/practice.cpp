@@ -111,14 +111,11 @@ Verdict CheckGroup(const std::vector<std::int32_t>& numbers, bool gcd, const std
 // A factorisation's product held against n: 1s and powers 0 first, then its value, then its
 // factors.
 Verdict CheckProduct(std::int32_t n, const reading::Product& product) {
-    for (const reading::Power& p : product.powers)
-        if (p.written && p.exponent.Is(0))
-            return Wrong(Hint::ZeroPower,
-                         p.base.big || p.base.v < 2
-                             ? std::string("Una potencia de exponente 0 vale 1: no se escribe")
-                             : Num(static_cast<std::int64_t>(p.base.v)) + "\u2070 vale 1: no se escribe");
-    for (const reading::Power& p : product.powers)
-        if (p.base.Is(1)) return Wrong(Hint::OneWritten, "El 1 no se escribe: no es primo y no cambia el producto");
+    if (const std::optional<reading::Power>& p = product.zero_power)
+        return Wrong(Hint::ZeroPower, p->base.big || p->base.v < 2
+                                          ? std::string("Una potencia de exponente 0 vale 1: no se escribe")
+                                          : Num(static_cast<std::int64_t>(p->base.v)) + "\u2070 vale 1: no se escribe");
+    if (product.one) return Wrong(Hint::OneWritten, "El 1 no se escribe: no es primo y no cambia el producto");
     const Value& value = product.value;
     if (value.big) return TooBig("El producto");
     const auto v = static_cast<std::int64_t>(value.v);
@@ -233,15 +230,17 @@ Verdict CheckIsPrime(std::int32_t n, std::string_view answer) {
     if (!read.value) return read.stop;
     const reading::YesNo& yn = *read.value;
     const bool prime = numbers::IsPrime(n);
-    const std::string try_primes =
-        "Prueba a dividir " + Num(n) + " entre los primos hasta " + RootText(n) + ": " + TrialList(TrialPrimes(n));
+    const auto try_primes = [n] {
+        return "Prueba a dividir " + Num(n) + " entre los primos hasta " + RootText(n) + ": " +
+               TrialList(TrialPrimes(n));
+    };
     const std::string trivial =
         "Todo número se divide entre 1 y entre sí mismo: para no ser primo, " + Num(n) + " necesita otro divisor";
     if (yn.yes) {
         if (prime) return Right();
         const std::int32_t p = numbers::PrimeFactors(n).front().prime;
         const std::string criterion = CriterionHint(p);
-        return Wrong(Hint::SaidPrime, criterion.empty() ? try_primes : criterion);
+        return Wrong(Hint::SaidPrime, criterion.empty() ? try_primes() : criterion);
     }
     if (yn.factorisation) {
         const reading::Factorisation& f = *yn.factorisation;
@@ -255,14 +254,14 @@ Verdict CheckIsPrime(std::int32_t n, std::string_view answer) {
         return Wrong(Hint::TrivialDivisor, trivial);
     }
     if (yn.divisors.empty())
-        return prime ? Wrong(Hint::SaidNotPrime, try_primes)
+        return prime ? Wrong(Hint::SaidNotPrime, try_primes())
                      : Verdict{false, Hint::NeedDivisor,
                                "Escribe también un divisor de " + Num(n) + " distinto de 1 y de " + Num(n) +
                                    ", así: «no, …»",
                                0};
-    for (const reading::Product& d : yn.divisors) {
-        if (d.value.big) return TooBig("Ese número");
-        const auto v = static_cast<std::int64_t>(d.value.v);
+    for (const reading::Value& d : yn.divisors) {
+        if (d.big) return TooBig("Ese número");
+        const auto v = static_cast<std::int64_t>(d.v);
         if (v == 1 || v == n) return Wrong(Hint::TrivialDivisor, trivial);
         if (v == 0) return Wrong(Hint::NotDivisor, "0 no divide a ningún número");
         if (n % v != 0)

@@ -18,7 +18,7 @@ constexpr std::uint64_t kMax = util::kMaxInteger;
 // The answer's characters without its blanks, each with its place in the answer.
 struct Chars {
     std::u32string text;
-    std::vector<std::size_t> at;
+    std::vector<std::uint32_t> at;
     std::u32string original;
 };
 
@@ -30,10 +30,12 @@ bool IsBlank(char32_t ch) {
 Chars Prepare(std::u32string original) {
     Chars c;
     c.original = std::move(original);
+    c.text.reserve(c.original.size());
+    c.at.reserve(c.original.size());
     for (std::size_t i = 0; i < c.original.size(); ++i) {
         if (IsBlank(c.original[i])) continue;
         c.text.push_back(c.original[i]);
-        c.at.push_back(i);
+        c.at.push_back(static_cast<std::uint32_t>(i));
     }
     return c;
 }
@@ -141,15 +143,14 @@ Value PowerValue(const Power& p) {
 
 // A product of powers at k: term { times term }, term = number [ "^" digits | "^(" digits ")" |
 // superscript digits ]. Advances k to where it ends; nothing when no term can be read there
-// (k then marks the place).
-std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k) {
+// (k then marks the place). The powers one by one are kept only for a factorisation.
+std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k, bool keep_powers) {
     Product product;
     product.value = {1, false};
     for (;;) {
-        const std::size_t start = k;
         const std::optional<Value> base = ScanNumber(t, k);
         if (!base) return std::nullopt;
-        Power power{*base, {1, false}, false, {}};
+        Power power{*base, {1, false}, false};
         if (k < t.size() && t[k] == U'^') {
             ++k;
             const bool paren = k < t.size() && t[k] == U'(';
@@ -168,9 +169,12 @@ std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k) {
             for (; k < t.size() && SuperscriptValue(t[k]) >= 0; ++k)
                 power.exponent.AddDigit(10, static_cast<std::uint64_t>(SuperscriptValue(t[k])));
         }
-        power.as_typed = t.substr(start, k - start);
         product.value = Times(product.value, PowerValue(power));
-        product.powers.push_back(std::move(power));
+        if (power.written && power.exponent.Is(0) && !product.zero_power) product.zero_power = power;
+        product.one = product.one || power.base.Is(1);
+        if (product.count == 0) product.first = power;
+        if (keep_powers && product.powers.size() < kKeptPowers) product.powers.push_back(power);
+        ++product.count;
         const bool next_is_digit = k + 1 < t.size() && IsDigit(t[k + 1]);
         if (k < t.size() && (IsTimesSign(t[k]) || ((t[k] == U'.' || t[k] == U'x' || t[k] == U'X') && next_is_digit))) {
             ++k;
@@ -180,7 +184,7 @@ std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k) {
     }
 }
 
-bool SinglePlain(const Product& p) { return p.powers.size() == 1 && !p.powers[0].written; }
+bool SinglePlain(const Product& p) { return p.Single(); }
 
 // A full stop at the very end, as after a sentence.
 void SkipFullStop(const std::u32string& t, std::size_t& k) {
@@ -277,12 +281,12 @@ Reading<Factorisation> ReadFactorisation(std::string_view answer) {
         return R::Stopped(Unreadable(c, k, k < t.size() && t[k] == U',' ? CommaHint() : std::string()));
     };
     std::size_t k = 0;
-    std::optional<Product> first = ScanProduct(t, k);
+    std::optional<Product> first = ScanProduct(t, k, true);
     if (!first) return stop(k);
     Factorisation f;
     if (k < t.size() && t[k] == U'=') {
         const std::size_t equals = k++;
-        std::optional<Product> second = ScanProduct(t, k);
+        std::optional<Product> second = ScanProduct(t, k, true);
         if (!second) return stop(k);
         // "36 = 2²·3²", or the other way round, "2²·3² = 36".
         if (SinglePlain(*first)) {
@@ -350,7 +354,7 @@ Reading<Number> ReadNumber(std::string_view answer, NumberRules rules) {
             if (after == t.size()) return R::Stopped(NotWhole(c, k, end));
         }
     }
-    std::optional<Product> product = ScanProduct(t, k);
+    std::optional<Product> product = ScanProduct(t, k, false);
     if (!product) return R::Stopped(Unreadable(c, k));
     n.value = product->value;
     if (bracket) {
@@ -407,14 +411,20 @@ Reading<Digits> ReadDigits(std::string_view answer, int base) {
 
 Reading<std::vector<Value>> ReadList(std::string_view answer) {
     using R = Reading<std::vector<Value>>;
-    const Chars all = Prepare(answer);
-    if (all.text.empty()) return R::Stopped(Empty());
-    const std::u32string& s = all.original;
-    // For the places of a stop: every character counts.
-    Chars c;
-    c.original = s;
-    c.text = s;
-    for (std::size_t i = 0; i < s.size(); ++i) c.at.push_back(i);
+    const std::u32string s = util::ToUtf32(std::string(answer));
+    if (std::all_of(s.begin(), s.end(), IsBlank)) return R::Stopped(Empty());
+    // Where reading stops, every character counts, blanks too.
+    const auto stop = [&s](std::size_t at) {
+        Chars c;
+        c.original = s;
+        c.text = s;
+        for (std::size_t i = 0; i < s.size(); ++i) c.at.push_back(static_cast<std::uint32_t>(i));
+        return R::Stopped(Unreadable(c, at));
+    };
+    const auto decimal = [&s](std::size_t from, std::size_t to) {
+        return R::Stopped(
+            {false, Hint::NotWhole, util::ToUtf8(s.substr(from, to - from)) + " no es un número entero", from});
+    };
     std::size_t k = 0;
     // A name before the list: "D(36) =", "Divisores de 36:".
     const std::size_t mark = s.find_first_of(U"=:");
@@ -450,36 +460,37 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
         const std::optional<Value> v = ScanNumber(s, k);
         if (!v) {
             if (s[k] == U'.' && k + 1 == s.size()) break;  // a full stop at the end
-            return R::Stopped(Unreadable(c, k));
+            return stop(k);
         }
         if (k + 1 < s.size() && s[k] == U'.' && IsDigit(s[k + 1])) {
-            const std::size_t end = FractionEnd(s, k);
-            return R::Stopped(NotWhole(c, start, end));
+            return decimal(start, FractionEnd(s, k));
         }
         list.push_back(*v);
     }
     if (closing != 0) {
-        if (k == s.size()) return R::Stopped(Unreadable(c, k));
+        if (k == s.size()) return stop(k);
         ++k;
         blanks();
         if (k < s.size() && s[k] == U'.') ++k;
         blanks();
-        if (k != s.size()) return R::Stopped(Unreadable(c, k));
+        if (k != s.size()) return stop(k);
     }
-    if (list.empty()) return R::Stopped(Unreadable(c, k));
+    if (list.empty()) return stop(k);
     return {std::move(list), {}};
 }
 
 Reading<YesNo> ReadYesNo(std::string_view answer) {
     using R = Reading<YesNo>;
-    const std::u32string s = util::ToUtf32(std::string(answer));
-    std::u32string low;
-    for (char32_t ch : s) low += Lower(ch);
+    std::u32string s = util::ToUtf32(std::string(answer));
     std::size_t k = 0;
-    while (k < low.size() &&
-           (IsBlank(low[k]) || low[k] == U'\u00BF' || low[k] == U'\u00A1' || low[k] == U'"' || low[k] == U'\u00AB'))
+    while (k < s.size() &&
+           (IsBlank(s[k]) || s[k] == U'\u00BF' || s[k] == U'\u00A1' || s[k] == U'"' || s[k] == U'\u00AB'))
         ++k;
-    if (k == low.size()) return R::Stopped(Empty());
+    if (k == s.size()) return R::Stopped(Empty());
+    const std::size_t first = k;  // the first word
+    std::u32string low;           // the first words, in lower case
+    for (std::size_t i = first; i < s.size() && i < first + 12; ++i) low += Lower(s[i]);
+    k = 0;
     const auto word = [&](const std::u32string& w) {
         return low.compare(k, w.size(), w) == 0 && (k + w.size() == low.size() || !IsLetter(low[k + w.size()]));
     };
@@ -488,19 +499,23 @@ Reading<YesNo> ReadYesNo(std::string_view answer) {
         yn.yes = true;
         return {std::move(yn), {}};
     }
-    if (!word(U"no")) return R::Stopped({false, Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»", k});
+    if (!word(U"no")) return R::Stopped({false, Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»", first});
     // After the no: the divisors, or a factorisation, among any words.
-    const Chars c = Prepare(s.substr(k + 2));
+    s.erase(0, first + 2);
+    const Chars c = Prepare(std::move(s));
     const std::u32string& t = c.text;
     std::size_t j = 0;
     for (;;) {
         while (j < t.size() && !IsDigit(t[j])) ++j;
         if (j == t.size()) break;
-        std::optional<Product> p = ScanProduct(t, j);
+        const std::size_t start = j;
+        std::optional<Product> p = ScanProduct(t, j, false);
         if (!p) return R::Stopped(Unreadable(c, j));
         if (j < t.size() && t[j] == U'=') {
+            j = start;  // a factorisation: its powers one by one
+            p = ScanProduct(t, j, true);
             ++j;
-            std::optional<Product> q = ScanProduct(t, j);
+            std::optional<Product> q = ScanProduct(t, j, true);
             if (!q) return R::Stopped(Unreadable(c, j));
             Factorisation f;
             if (SinglePlain(*p)) {
@@ -513,7 +528,7 @@ Reading<YesNo> ReadYesNo(std::string_view answer) {
             yn.factorisation = std::move(f);
             continue;
         }
-        yn.divisors.push_back(std::move(*p));
+        yn.divisors.push_back(p->value);
     }
     return {std::move(yn), {}};
 }

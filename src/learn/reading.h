@@ -34,15 +34,21 @@ Value Times(Value a, Value b);
 
 struct Power {
     Value base;
-    Value exponent;           // 1 when none is written
-    bool written = false;     // an exponent is written
-    std::u32string as_typed;  // the base and its exponent as the pupil wrote them, blanks left out
+    Value exponent;        // 1 when none is written
+    bool written = false;  // an exponent is written
 };
 
+// A product as read: what a check needs of it, kept small for any length of answer.
 struct Product {
-    std::vector<Power> powers;
+    Power first;
+    std::vector<Power> powers;        // of a factorisation, the first kKeptPowers: all of any product in range
+    std::size_t count = 0;            // how many powers in all
+    std::optional<Power> zero_power;  // the first power written with the exponent 0
+    bool one = false;                 // a 1 among the bases
     Value value;
+    bool Single() const { return count == 1 && !first.written; }  // one number, no exponent
 };
+inline constexpr std::size_t kKeptPowers = 64;
 
 // What reading an answer gives: the thing read, or the verdict that stopped the reading.
 template <class T>
@@ -90,7 +96,7 @@ Reading<std::vector<Value>> ReadList(std::string_view answer);
 // a factorisation of the number ("no, 91 = 7 · 13").
 struct YesNo {
     bool yes = false;
-    std::vector<Product> divisors;
+    std::vector<Value> divisors;
     std::optional<Factorisation> factorisation;
 };
 Reading<YesNo> ReadYesNo(std::string_view answer);

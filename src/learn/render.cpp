@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -16,7 +17,9 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "guikit/form.h"
 #include "guikit/platform.h"
@@ -95,6 +98,7 @@ void Paint(QPainter& p, const TreeLayout& t, const QRectF& target) {
 
 constexpr int kTreeObject = QTextFormat::UserObject + 1;
 constexpr int kTreeNumber = QTextFormat::UserProperty + 1;
+constexpr int kKeepTogether = QTextFormat::UserProperty + 2;  // a block that paper keeps on one page
 
 // A factor tree inside a text: it takes the width of the text (no more than its natural size)
 // and is painted only when it shows, on screen or on paper. Each tree is laid out once.
@@ -183,9 +187,9 @@ private:
     void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above,
                    bool keep_together = false) {
         NewBlock(indent, above);
-        if (keep_together) {  // its lines in one block, which the page layout does not split
+        if (keep_together) {  // its lines in one block, which paper keeps on one page
             QTextBlockFormat whole = at_.blockFormat();
-            whole.setNonBreakableLines(true);
+            whole.setProperty(kKeepTogether, true);
             at_.setBlockFormat(whole);
         }
         at_.insertText(guikit::ToQString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
@@ -279,6 +283,96 @@ void FillDocument(QTextDocument& target, const learn::Document& document) {
     batch.endEditBlock();
 }
 
+// Paper for a text whose marked blocks (an exercise sheet's questions with their room for the
+// answer) must not split across pages. The text is laid out on the page at screen resolution, so
+// that it looks as on screen. Each stretch of it that starts a page (a version, a key) is laid out
+// alone, and a marked block that would straddle two pages is moved to the next one and the
+// stretch laid out again, until none does; then the whole is printed with those blocks moved.
+class KeptPaper {
+public:
+    explicit KeptPaper(const QPdfWriter& pdf) : screen_(1, 1, QImage::Format_RGB32) {
+        screen_.setDotsPerMeterX(3780);  // 96 dots per inch
+        screen_.setDotsPerMeterY(3780);
+        const qreal scale = 96.0 / pdf.resolution();
+        page_ = QSizeF(pdf.width() * scale, pdf.height() * scale);
+    }
+
+    void Print(const learn::Document& document, QTextDocument& text, QPdfWriter& pdf) {
+        const std::set<int> moved = BlocksToMove(document, text.defaultFont());
+        int ordinal = 0;
+        for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+            if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
+            if (moved.count(ordinal++) > 0) MoveToNextPage(b);
+        }
+        Prepare(text);
+        text.markContentsDirty(0, text.characterCount());  // laid out once, as a whole, with the blocks moved
+        text.print(&pdf);
+    }
+
+private:
+    void Prepare(QTextDocument& text) {
+        text.documentLayout()->setPaintDevice(&screen_);
+        text.setPageSize(page_);
+    }
+
+    static void MoveToNextPage(const QTextBlock& b) {
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
+    }
+
+    // The marked blocks, counted in order, that must start a page.
+    std::set<int> BlocksToMove(const learn::Document& document, const QFont& font) {
+        std::set<int> moved;
+        int before = 0;  // marked blocks in the stretches before
+        for (std::size_t from = 0; from < document.size();) {
+            std::size_t to = from + 1;
+            while (to < document.size() && !document[to].new_page) ++to;
+            const int marked = static_cast<int>(std::count_if(document.begin() + static_cast<long>(from),
+                                                              document.begin() + static_cast<long>(to),
+                                                              [](const Block& b) { return b.keep_together; }));
+            if (marked > 0) {
+                // The stretch alone, starting a page as it does in the whole (after a first empty
+                // page when it starts with a break), and an empty end, so that its last block
+                // gets laid out.
+                learn::Document part;
+                if (from > 0) part.push_back(learn::Text(""));
+                part.insert(part.end(), document.begin() + static_cast<long>(from),
+                            document.begin() + static_cast<long>(to));
+                part.push_back(learn::Text(""));
+                QTextDocument text;
+                text.setDefaultFont(font);
+                FillDocument(text, part);
+                Prepare(text);
+                const qreal page = page_.height();
+                for (int round = 0; round <= marked; ++round) {
+                    text.documentLayout()->blockBoundingRect(text.lastBlock());  // all laid out
+                    int ordinal = 0;
+                    bool straddles = false;
+                    for (QTextBlock b = text.begin(); b.isValid() && !straddles; b = b.next()) {
+                        if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
+                        const QRectF r = text.documentLayout()->blockBoundingRect(b);
+                        straddles = std::floor(r.top() / page) != std::floor((r.bottom() - 1) / page);
+                        if (straddles) {
+                            moved.insert(before + ordinal);
+                            MoveToNextPage(b);
+                            text.markContentsDirty(0, text.characterCount());
+                        }
+                        ++ordinal;
+                    }
+                    if (!straddles) break;
+                }
+            }
+            before += marked;
+            from = to;
+        }
+        return moved;
+    }
+
+    QImage screen_;
+    QSizeF page_;
+};
+
 void SavePdf(const learn::Document& document, const QString& file, const QString& title) {
     {
         QFile probe(file);  // the PDF writer says nothing when it cannot write: ask first
@@ -295,7 +389,10 @@ void SavePdf(const learn::Document& document, const QString& file, const QString
     font.setPointSize(11);
     text.setDefaultFont(font);
     FillDocument(text, document);
-    text.print(&pdf);
+    if (std::any_of(document.begin(), document.end(), [](const Block& b) { return b.keep_together; }))
+        KeptPaper(pdf).Print(document, text, pdf);
+    else
+        text.print(&pdf);
 }
 
 void ShowInView(QTextBrowser* view, const Document& document) {

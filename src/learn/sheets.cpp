@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise sheets for a whole class: versions with exercises of their own, and their keys.
 #include <algorithm>
-#include <map>
+#include <cctype>
 #include <set>
 #include <stdexcept>
 
@@ -34,6 +34,20 @@ int RoomFor(Kind kind) {
     case Kind::Lcm: return 4;
     default: return 3;
     }
+}
+
+// A number stays on the line of the word before it, so that no line of a question starts with a
+// number that would look like an exercise's own ("... otro cada\n10. Ahora ...").
+std::string Glued(const std::string& question) {
+    std::string out;
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        const bool after_word = i > 0 && (std::isalpha(static_cast<unsigned char>(question[i - 1])) != 0 ||
+                                          static_cast<unsigned char>(question[i - 1]) >= 0x80);
+        const bool before_number =
+            i + 1 < question.size() && std::isdigit(static_cast<unsigned char>(question[i + 1])) != 0;
+        out += question[i] == ' ' && after_word && before_number ? std::string("\u00A0") : std::string(1, question[i]);
+    }
+    return out;
 }
 
 // A demoted copy of a solution, to stand under an item of the key.
@@ -136,9 +150,9 @@ Document SheetDocument(const SheetRequest& request, const std::vector<std::vecto
         for (std::size_t i = 0; i < versions[v].size(); ++i) {
             const Exercise& e = versions[v][i];
             // The question and its room for the answer, never split across two pages.
-            std::string item = std::to_string(i + 1) + ". " + e.Question() + "\n";
+            std::string item = std::to_string(i + 1) + ". " + Glued(e.Question()) + "\n";
             for (int line = 0; line < RoomFor(e.kind); ++line) item += "\n";
-            item += "    Respuesta: ________________________________________";
+            item += "    Respuesta: ________________________________________\n";
             d.push_back(Text(item));
             d.back().keep_together = true;
         }

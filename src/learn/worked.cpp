@@ -104,8 +104,8 @@ Document GroupSolution(const std::vector<std::int32_t>& numbers) {
 Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& numbers) {
     const std::int64_t answer = story.gcd ? numbers::GcdOf(numbers) : numbers::LcmOf(numbers).value_or(0);
     Document d{Heading("Qué se busca")};
-    d.push_back(
-        Text(std::string(story.which) + ": el " + (story.gcd ? "m.c.d." : "m.c.m.") + " de " + Listed(numbers) + "."));
+    d.push_back(Text(std::string(story.which) + ", es decir, el " + (story.gcd ? "m.c.d." : "m.c.m.") + " de " +
+                     Listed(numbers) + "."));
     const Document work = GroupSolution(numbers);
     d.insert(d.end(), work.begin(), work.end());
     d.push_back(Heading("Respuesta"));
