@@ -103,13 +103,17 @@ std::optional<std::vector<std::int32_t>> FindGroup(Span span, const GroupRules& 
     if (rules.lcm_max == 0 && count == 2)  // any two numbers: their m.c.m. is below 2^62
         return std::vector<std::int32_t>{static_cast<std::int32_t>(s.low), static_cast<std::int32_t>(s.low + 1)};
     const std::int64_t cap = rules.lcm_max > 0 ? rules.lcm_max : INT64_MAX;
-    // Consecutive multiples g·p, g·(p+1)...: the m.c.m. is g times the m.c.m. of the p's, and
-    // it is at least low·(p+1), which bounds p.
-    const std::int64_t last_p = std::min<std::int64_t>(200000, cap / s.low) + 2;
-    for (std::int64_t p = 1; p <= last_p; ++p) {
+    // Consecutive multiples g·p, g·(p+1)...: all of them fall in the span only from the p with
+    // low·(count-1) / p <= high - low on, and the m.c.m., g times the m.c.m. of the p's with
+    // g >= low / p, grows with p from there (every other p for three): the search starts at that
+    // p and stops once the m.c.m. passes the cap twice in a row.
+    const std::int64_t width = s.high - s.low + 1;
+    std::int64_t p = std::max<std::int64_t>(1, s.low * (count - 1) / width - 1);
+    for (int over = 0, tries = 0; over < 2 && tries < 200000; ++p, ++tries) {
         std::int64_t l = 1;
         for (std::int64_t x = p; x < p + count; ++x) l = std::lcm(l, x);
         const std::int64_t g_low = std::max<std::int64_t>(1, CeilDiv(s.low, p));
+        over = l > cap / g_low ? over + 1 : 0;
         const std::int64_t g_high = std::min(s.high / (p + count - 1), cap / l);
         if (g_low <= g_high) {
             std::vector<std::int32_t> v;
