@@ -7,11 +7,14 @@ add_executable(enteros_gui_tests
   support/gui_main.cpp
   workbench/layout_test.cpp workbench/series_test.cpp workbench/panel_test.cpp
   workbench/oppanel_test.cpp workbench/report_test.cpp
-  tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
+  guikit/placement_test.cpp tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp
   learn/proced_test.cpp learn/practica_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(enteros_gui_tests PRIVATE enteros_workbench enteros_core Qt6::Test GTest::gtest)
 target_compile_options(enteros_gui_tests PRIVATE ${ENTEROS_WARNINGS})
+# A screen of 1280 × 800, as in many classrooms.
+set(ENTEROS_TEST_PLATFORM "offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/support/offscreen.json")
+target_compile_definitions(enteros_gui_tests PRIVATE ENTEROS_TEST_PLATFORM="${ENTEROS_TEST_PLATFORM}")
 gtest_discover_tests(enteros_gui_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ENTEROS_TEST_PLATFORM};LC_ALL=C.UTF-8")

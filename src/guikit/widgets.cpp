@@ -11,19 +11,9 @@
 
 #include <algorithm>
 
+#include "guikit/placement.h"
+
 namespace guikit {
-
-namespace {
-
-// True the first time it is asked for a window: where it goes is chosen once.
-bool FirstPlacing(QWidget* window) {
-    const char* const placed = "enteros-placed";
-    if (window->property(placed).toBool()) return false;
-    window->setProperty(placed, true);
-    return true;
-}
-
-}  // namespace
 
 void Present(QWidget* window) {
     window->show();
@@ -40,17 +30,37 @@ void ShowCentred(QWidget* window) {
     Present(window);
 }
 
-void ShowBeside(QWidget* window, const QWidget* beside) {
-    if (beside != nullptr && FirstPlacing(window)) {
-        const QRect screen = beside->screen()->availableGeometry();
-        const QRect main = beside->frameGeometry();
-        QPoint at(main.right() + 8, main.top());
-        if (at.x() + window->width() > screen.right()) at.setX(main.left() - window->width() - 24);
-        if (at.x() < screen.left()) at.setX(screen.right() - window->width() - 16);
-        at.setY(std::clamp(main.top(), screen.top(), std::max(screen.top(), screen.bottom() - window->height() - 40)));
-        window->move(at);
+void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum,
+                bool activate) {
+    const char* const placed = "enteros-placed";
+    // The frame around a window not yet shown is taken to be the main window's.
+    const QSize main_frame = main->frameGeometry().size() - main->geometry().size();
+    const QSize own_frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize frame = own_frame.isEmpty() ? main_frame : own_frame;
+    const QRect here(window->pos(), window->size() + frame);
+    std::vector<QRect> avoid;
+    for (const QWidget* o : others)
+        if (o != nullptr && o != window && o->isVisible()) avoid.push_back(o->frameGeometry());
+    const QRect screen = main->screen()->availableGeometry();
+    const bool covers = here.intersects(main->frameGeometry()) ||
+                        std::any_of(avoid.begin(), avoid.end(), [&here](const QRect& o) { return o.intersects(here); });
+    if (!window->isVisible() && (!window->property(placed).toBool() || covers || !screen.contains(here))) {
+        window->setProperty(placed, true);
+        const Placement p = PlaceBeside(screen, main->frameGeometry(), avoid, window->size() + frame, minimum + frame);
+        if (p.main_moved_to) main->move(*p.main_moved_to);
+        window->resize(p.window.size() - frame);
+        window->move(p.window.topLeft());
     }
-    Present(window);
+    if (activate) {
+        Present(window);
+        return;
+    }
+    QWidget* keyboard = QApplication::activeWindow();
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->raise();
+    // Where the platform activates a window however it is shown, the keyboard goes back.
+    if (keyboard != nullptr && keyboard != window) keyboard->activateWindow();
 }
 
 void SetFieldText(QLineEdit* field, const QString& text) {

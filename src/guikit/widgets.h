@@ -6,19 +6,25 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QSize>
 #include <QStyledItemDelegate>
 
 #include <vector>
 
 namespace guikit {
 
-// The ways a window comes to the screen. Each shows the window and brings it to the front, to
-// take the keyboard. ShowCentred puts a hidden window in the middle of its screen; the first
-// time, ShowBeside puts it beside another window: to its right when the screen has room, else to its left,
-// else at the screen's right edge.
+// The ways a window comes to the screen. Each shows the window and brings it to the front.
+// Present and ShowCentred give it the keyboard; ShowCentred puts a hidden window in the middle
+// of its screen.
 void Present(QWidget* window);
 void ShowCentred(QWidget* window);
-void ShowBeside(QWidget* window, const QWidget* beside);
+// ShowBeside puts a window beside the main window, covering neither it nor `others` (see
+// PlaceBeside): the first time, and whenever where it stood would now cover one of them; it
+// keeps its size where there is room and shrinks to no less than `minimum`. Unless `activate`,
+// the keyboard stays in the window that had it: a window that only shows does not take the
+// typing of the one beside it.
+void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum,
+                bool activate);
 
 // Puts a text the program made into a field so that its start shows: a field wider than its
 // text opens on its first character, not on its end.

@@ -16,6 +16,9 @@ class TFProced : public QDialog {
 public:
     explicit TFProced(QWidget* parent = nullptr);
 
+    // The smallest it is made to fit beside the main window, still readable.
+    static constexpr QSize kSmallest{400, 360};
+
     // The board changed: the working follows at once (on the next turn of the event loop, so
     // that a burst of changes makes one update).
     void Follow(const learn::Board& board);

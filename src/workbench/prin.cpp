@@ -200,13 +200,18 @@ void TFprin::FollowBoard(const learn::Board& board) {
 void TFprin::OpProcedClick() {
     if (proced_ == nullptr) proced_ = new TFProced(this);
     proced_->Follow(CurrentBoard());
-    guikit::ShowBeside(proced_, this);
+    // It only shows: opening it leaves the keyboard where it is; asked for again while it shows,
+    // it takes the keyboard.
+    if (proced_->isVisible())
+        guikit::Present(proced_);
+    else
+        guikit::ShowBeside(proced_, this, {practica_}, TFProced::kSmallest, false);
 }
 
 void TFprin::OpPracticaClick() {
     if (practica_ == nullptr) practica_ = new TFPractica(this);
     practica_->Follow(CurrentBoard());
-    guikit::ShowBeside(practica_, this);
+    guikit::ShowBeside(practica_, this, {proced_}, practica_->minimumSizeHint(), true);  // it is typed into
 }
 
 void TFprin::Tools(int position) {

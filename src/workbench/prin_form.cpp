@@ -209,6 +209,8 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
         f.*e.action = guikit::AddAction(f.*e.menu, e.name, e.caption);
         (f.*e.action)->setShortcut(e.key);
     }
+    // F5 and F6 work from every window of the program, the "Aprender" windows too.
+    for (QAction* a : {f.OpProced, f.OpPractica}) a->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QClipboard>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 
+#include "learn/practica.h"
 #include "learn/proced.h"
 #include "support/gui_fixture.h"
 
@@ -70,6 +72,34 @@ TEST_F(Procedimiento, SavesItsWorkingAsTextAndAsPdf) {
     save_answers.push_back(dir.File("missing/working.txt"));
     QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
     EXPECT_EQ(sink.TakeOne().kind, "error") << "a file that cannot be written says why";
+}
+
+// Opening the working leaves the keyboard in the N field, and the window stands beside the main
+// window, not over it; so does "Practicar", which takes the keyboard, apart from both.
+TEST_F(Procedimiento, OpensBesideTheMainWindowAndLeavesItsTyping) {
+    ASSERT_EQ(prin->screen()->availableGeometry().size(), QSize(1280, 800));
+    prin->move(prin->screen()->availableGeometry().center() - prin->rect().center());  // as the program opens
+    f->IdN->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f->IdN, Qt::Key_F5);
+    TFProced* w = prin->Procedimiento();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->IdN) << "the next number typed goes to N";
+    EXPECT_FALSE(w->frameGeometry().intersects(prin->frameGeometry()));
+    EXPECT_TRUE(prin->screen()->availableGeometry().contains(w->frameGeometry()));
+    QTest::keyClicks(f->IdN, "36");
+    EXPECT_EQ(f->IdN->text(), "36");
+
+    QTest::keyClick(f->IdN, Qt::Key_F6);
+    TFPractica* p = prin->Practica();
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->isActiveWindow()) << "it is typed into";
+    EXPECT_FALSE(p->frameGeometry().intersects(prin->frameGeometry()));
+    EXPECT_FALSE(p->frameGeometry().intersects(w->frameGeometry()));
+    EXPECT_FALSE(w->frameGeometry().intersects(prin->frameGeometry()));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "guikit/platform.h"
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("QT_QPA_PLATFORM", ENTEROS_TEST_PLATFORM, 0);
     testing::InitGoogleTest(&argc, argv);
     QApplication::setApplicationName(QStringLiteral("enteros"));  // as the program names itself
     QApplication::setOrganizationName(QStringLiteral("enteros"));
