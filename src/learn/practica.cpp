@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextBrowser>
@@ -41,12 +42,28 @@ void Speak(QLabel* label, const char* what, const QString& text, bool again = fa
     }
 }
 
-// A window laid out for its texts grows to show them all, never shrinks under the user.
+// A window grows to `wanted` pixels high, never shrinks under the user, and stays on its
+// screen: it moves up as far as it must, and grows no taller than the screen.
+void GrowTo(QWidget* window, int wanted) {
+    if (window->height() >= wanted) return;
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        window->resize(window->width(), wanted);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const int frame = window->frameGeometry().height() - window->height();  // the title bar and borders
+    const int height = std::min(wanted, room.height() - frame);
+    window->resize(window->width(), std::max(height, window->height()));
+    const int over = window->frameGeometry().top() + frame + window->height() - (room.bottom() + 1);
+    if (over > 0) window->move(window->x(), std::max(room.top(), window->y() - over));
+}
+
+// A window laid out for its texts grows to show them all.
 void GrowToFit(QWidget* window) {
-    const int wanted = window->layout() != nullptr && window->layout()->hasHeightForWidth()
-                           ? window->layout()->totalHeightForWidth(window->width())
-                           : window->sizeHint().height();
-    if (window->height() < wanted) window->resize(window->width(), wanted);
+    GrowTo(window, window->layout() != nullptr && window->layout()->hasHeightForWidth()
+                       ? window->layout()->totalHeightForWidth(window->width())
+                       : window->sizeHint().height());
 }
 
 std::uint32_t ToneColour(learn::Reply::Tone tone) {
@@ -193,7 +210,7 @@ void TFPractica::BtSolucionClick() {
     Keep(session_.ShowSolution());
     learn::ShowInView(ui.Solucion, session_.Current().Solution());
     ui.Solucion->show();
-    if (height() < 620) resize(width(), 620);
+    GrowTo(this, 620);
 }
 
 void TFPractica::BtHojaClick() {
