@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "learn/hoja.h"
 #include "learn/practica.h"
@@ -28,11 +29,23 @@ std::string ProgressFile() { return (ProgressFolder() + QStringLiteral("/progres
 
 class Practicar : public GuiTest {
 protected:
+    // Qt's test folder for what the program keeps lies under the home folder: each test gets a
+    // home of its own, so that no test sees another's progress, even when they run side by side.
     void SetUp() override {
-        CleanProgress();  // no test sees another's progress
+        const char* home = std::getenv("HOME");
+        if (home != nullptr) old_home_ = home;
+        ::setenv("HOME", dir.Path().c_str(), 1);
+        CleanProgress();
         Open();
     }
-    void TearDown() override { CleanProgress(); }
+    void TearDown() override {
+        CleanProgress();
+        app.reset();
+        if (old_home_)
+            ::setenv("HOME", old_home_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
     static void CleanProgress() { QDir(ProgressFolder()).removeRecursively(); }
     void Open() {
         Start();
@@ -66,6 +79,9 @@ protected:
         QTest::keyClick(button, Qt::Key_Space);
     }
     TFPractica* w = nullptr;
+
+private:
+    std::optional<std::string> old_home_;
 };
 
 // A pupil's session from the keyboard alone, scored as a teacher would.
