@@ -98,7 +98,7 @@ void Paint(QPainter& p, const TreeLayout& t, const QRectF& target) {
 
 constexpr int kTreeObject = QTextFormat::UserObject + 1;
 constexpr int kTreeNumber = QTextFormat::UserProperty + 1;
-constexpr int kKeepTogether = QTextFormat::UserProperty + 2;  // a block that paper keeps on one page
+constexpr int kKeepTogether = QTextFormat::UserProperty + 20;  // a block that paper keeps on one page
 
 // A factor tree inside a text: it takes the width of the text (no more than its natural size)
 // and is painted only when it shows, on screen or on paper. Each tree is laid out once.
