@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
+#include <optional>
 
 #include "learn/exercises.h"
 #include "learn/practice.h"
@@ -242,6 +243,25 @@ TEST(CheckProblem, AUnitAfterTheNumberAndAHintAboutWhichOneItAsksFor) {
         });
 }
 
+// The two numbers of a hint shaped "<before>a<middle>b...": "84 no es múltiplo de 63".
+std::optional<std::pair<long long, long long>> TwoNumbers(const std::string& text, const std::string& before,
+                                                          const std::string& middle) {
+    if (text.compare(0, before.size(), before) != 0) return std::nullopt;
+    std::size_t k = before.size();
+    const auto number = [&text, &k]() -> std::optional<long long> {
+        const std::size_t start = k;
+        while (k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])) != 0) ++k;
+        if (k == start) return std::nullopt;
+        return std::stoll(text.substr(start, k - start));
+    };
+    const std::optional<long long> a = number();
+    if (!a || text.compare(k, middle.size(), middle) != 0) return std::nullopt;
+    k += middle.size();
+    const std::optional<long long> b = number();
+    if (!b) return std::nullopt;
+    return std::pair(*a, *b);
+}
+
 // Every hint is true: what it says of the answer holds for the numbers of the exercise.
 TEST(Hints, EveryHintIsTrue) {
     learn::Draws draws(20260401);
@@ -250,10 +270,9 @@ TEST(Hints, EveryHintIsTrue) {
         EXPECT_TRUE(read.value.has_value()) << text;
         return read.value ? static_cast<std::int64_t>(read.value->product.value.v) : -1;
     };
-    const std::regex missing("Falta multiplicar por (.*)"), not_multiple("(\\d+) no es múltiplo de (\\d+)"),
-        not_divides("(\\d+) no divide a (\\d+).*"), not_divisor("(\\d+) no es divisor de (\\d+).*"),
-        worth("Ese número vale (\\d+), no (\\d+)");
+    const std::string missing = "Falta multiplicar por ";
     const int primes[] = {2, 3, 5, 7, 11, 13};
+    int seen[7] = {};  // each kind of hint met at least once
     for (int round = 0; round < 3000; ++round) {
         const auto n = static_cast<std::int32_t>(draws.Between(2, 5000));
         // A product of small prime powers, often a part of n.
@@ -261,41 +280,48 @@ TEST(Hints, EveryHintIsTrue) {
         for (int k = 0, terms = static_cast<int>(draws.Between(1, 4)); k < terms; ++k)
             answer += (k ? "·" : "") + std::to_string(primes[draws.Between(0, 5)]) + "^" +
                       std::to_string(draws.Between(0, 4));
-        std::smatch m;
         const learn::Verdict f = learn::CheckFactorisation(n, answer);
         if (f.hint == Hint::MissingFactor) {
-            ASSERT_TRUE(std::regex_match(f.message, m, missing));
-            const std::int64_t part = value_of(m[1].str()), given = value_of(answer);
+            ++seen[0];
+            ASSERT_EQ(f.message.compare(0, missing.size(), missing), 0) << f.message;
+            const std::int64_t part = value_of(f.message.substr(missing.size())), given = value_of(answer);
             EXPECT_EQ(n % part, 0) << n << " " << answer << ": " << f.message;
             EXPECT_EQ(given * part, n) << answer << ": " << f.message;
         }
         const std::vector<std::int32_t> group = {static_cast<std::int32_t>(draws.Between(2, 300)),
                                                  static_cast<std::int32_t>(draws.Between(2, 300))};
         const std::string number = std::to_string(draws.Between(0, 5000));
-        const std::string text = learn::CheckLcm(group, number).message;
-        if (std::regex_match(text, m, not_multiple)) {
-            EXPECT_NE(std::stoll(m[1].str()) % std::stoll(m[2].str()), 0) << text;
+        const std::string lcm = learn::CheckLcm(group, number).message;
+        if (const auto m = TwoNumbers(lcm, "", " no es múltiplo de ")) {
+            ++seen[1];
+            EXPECT_NE(m->first % m->second, 0) << lcm;
         }
         const std::string gcd = learn::CheckGcd(group, number).message;
-        if (std::regex_match(gcd, m, not_divides)) {
-            EXPECT_TRUE(std::stoll(m[1].str()) == 0 || std::stoll(m[2].str()) % std::stoll(m[1].str()) != 0) << gcd;
+        if (const auto m = TwoNumbers(gcd, "", " no divide a ")) {
+            ++seen[2];
+            EXPECT_TRUE(m->first == 0 || m->second % m->first != 0) << gcd;
         }
         const std::string divisors = learn::CheckDivisors(n, number + ", 1").message;
-        if (std::regex_match(divisors, m, not_divisor)) {
-            EXPECT_NE(n % std::stoll(m[1].str()), 0) << divisors;
+        if (const auto m = TwoNumbers(divisors, "", " no es divisor de ")) {
+            ++seen[3];
+            EXPECT_NE(n % m->first, 0) << divisors;
         }
         const learn::Verdict prime = learn::CheckIsPrime(n, draws.Between(0, 1) ? "sí" : "no, " + number);
         if (prime.hint == Hint::SaidPrime || prime.hint == Hint::SaidNotPrime) {
+            ++seen[4];
             EXPECT_EQ(numbers::IsPrime(n), prime.hint == Hint::SaidNotPrime) << n;
         }
-        if (std::regex_match(prime.message, m, not_divides)) {
-            EXPECT_NE(n % std::stoll(m[1].str()), 0) << prime.message;
+        if (const auto m = TwoNumbers(prime.message, "", " no divide a ")) {
+            ++seen[5];
+            EXPECT_NE(n % m->first, 0) << prime.message;
         }
         const std::string base = learn::CheckToBase(n, 7, std::to_string(draws.Between(0, 6666))).message;
-        if (std::regex_match(base, m, worth)) {
-            EXPECT_NE(std::stoll(m[1].str()), n) << base;
+        if (const auto m = TwoNumbers(base, "Ese número vale ", ", no ")) {
+            ++seen[6];
+            EXPECT_NE(m->first, n) << base;
         }
     }
+    for (int count : seen) EXPECT_GT(count, 0);
 }
 
 TEST(Answers, AnyTextGivesAVerdict) {
