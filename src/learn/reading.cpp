@@ -15,28 +15,39 @@ namespace {
 
 constexpr std::uint64_t kMax = util::kMaxInteger;
 
-// The answer's characters without its blanks, each with its place in the answer.
+// The answer's characters without its blanks, and the answer as written.
 struct Chars {
     std::u32string text;
-    std::vector<std::uint32_t> at;
     std::u32string original;
+    bool blanks = true;  // the text leaves the blanks out (else it is the answer itself)
+    // The place in the answer of the k-th character of the text; the answer's end past it.
+    // Worked out only for a message, where reading stops.
+    std::size_t At(std::size_t k) const;
 };
 
 bool IsBlank(char32_t ch) {
+    if (ch > U' ' && ch < U'\u00A0') return false;  // most characters, at once
     return ch == U' ' || ch == U'\t' || ch == U'\u00A0' || ch == U'\u2009' || ch == U'\u202F' || ch == U'\r' ||
            ch == U'\n';
+}
+
+std::size_t Chars::At(std::size_t k) const {
+    if (!blanks) return std::min(k, original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        if (IsBlank(original[i])) continue;
+        if (k-- == 0) return i;
+    }
+    return original.size();
 }
 
 Chars Prepare(std::u32string original) {
     Chars c;
     c.original = std::move(original);
-    c.text.reserve(c.original.size());
-    c.at.reserve(c.original.size());
-    for (std::size_t i = 0; i < c.original.size(); ++i) {
-        if (IsBlank(c.original[i])) continue;
-        c.text.push_back(c.original[i]);
-        c.at.push_back(static_cast<std::uint32_t>(i));
-    }
+    c.text.resize(c.original.size());
+    std::size_t n = 0;
+    for (char32_t ch : c.original)
+        if (!IsBlank(ch)) c.text[n++] = ch;
+    c.text.resize(n);
     return c;
 }
 
@@ -46,7 +57,7 @@ Verdict Empty() { return {false, Hint::Empty, "Escribe tu respuesta", 0}; }
 
 // "No entiendo la respuesta: 2^3·?a" with the place marked by "?"; a long answer is cut around it.
 Verdict Unreadable(const Chars& c, std::size_t k, const std::string& why = {}) {
-    const std::size_t place = k < c.at.size() ? c.at[k] : c.original.size();
+    const std::size_t place = c.At(k);
     const std::size_t from = place > 24 ? place - 24 : 0;
     const std::size_t to = std::min(c.original.size(), place + 24);
     std::u32string shown;
@@ -61,7 +72,7 @@ Verdict Unreadable(const Chars& c, std::size_t k, const std::string& why = {}) {
 
 // A decimal where a whole number is asked for: "4,5 no es un número entero".
 Verdict NotWhole(const Chars& c, std::size_t from, std::size_t to) {
-    const std::size_t a = c.at[from], b = c.at[to - 1] + 1;
+    const std::size_t a = c.At(from), b = c.At(to - 1) + 1;
     return {false, Hint::NotWhole, util::ToUtf8(c.original.substr(a, b - a)) + " no es un número entero", a};
 }
 
@@ -379,16 +390,18 @@ Reading<Digits> ReadDigits(std::string_view answer, int base) {
     if (bracket) ++k;
     const std::size_t start = k;
     Digits read;
+    read.text.reserve(t.size());
     for (; k < t.size(); ++k) {
         if (base == 10 && ThousandsAt(t, k)) continue;
-        const int d = numbers::DigitValue(t[k]);
+        const char32_t ch = t[k];
+        const int d = IsDigit(ch) ? static_cast<int>(ch - U'0') : numbers::DigitValue(ch);
         if (d < 0) break;
         if (d >= base)
             return R::Stopped(
                 {false, Hint::DigitOutOfBase,
                  std::string("El dígito ") + numbers::DigitChar(d) + " no existe en base " + std::to_string(base),
-                 c.at[k]});
-        read.text += numbers::DigitChar(d);
+                 c.At(k)});
+        read.text += d < 10 ? static_cast<char>('0' + d) : numbers::DigitChar(d);
         read.value.AddDigit(static_cast<std::uint64_t>(base), static_cast<std::uint64_t>(d));
     }
     if (read.text.empty()) return R::Stopped(Unreadable(c, k));
@@ -418,7 +431,7 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
         Chars c;
         c.original = s;
         c.text = s;
-        for (std::size_t i = 0; i < s.size(); ++i) c.at.push_back(static_cast<std::uint32_t>(i));
+        c.blanks = false;
         return R::Stopped(Unreadable(c, at));
     };
     const auto decimal = [&s](std::size_t from, std::size_t to) {
