@@ -28,16 +28,6 @@ using drawing::Span;
 
 std::string N(std::int64_t v) { return NumberText(v); }
 
-// "12 y 18", "12, 18 y 25".
-std::string Listed(const std::vector<std::int32_t>& numbers) {
-    std::string out;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
-        out += N(numbers[k]);
-    }
-    return out;
-}
-
 // "12, 18" as the numbers of an m.c.d.(12, 18).
 std::string Names(const std::vector<std::int32_t>& numbers) {
     std::string names;
@@ -350,7 +340,7 @@ std::string ProblemKeyLine(const Exercise& e) {
 std::vector<std::string> ProblemSteps(const Exercise& e) {
     const Story& s = StoryOf(e);
     std::vector<std::string> steps{std::string(s.which) + ", es decir, el " + (s.gcd ? "m.c.d." : "m.c.m.") + " de " +
-                                   Listed(e.numbers)};
+                                   NumberList(e.numbers)};
     const std::vector<std::string> work = s.gcd ? GcdSteps(e.numbers) : LcmSteps(e.numbers);
     steps.insert(steps.end(), work.begin(), work.end());
     return steps;
@@ -398,7 +388,7 @@ const Rules kRules[] = {
     {{Kind::Gcd, "m.c.d.", Takes::Series, kNeedsTwo, "mcd"},
      [](const Plan& p, Draws& d) { return DrawGroupOf(p, d, false); },
      [](const Plan& p) { return UnfitGroup(p, false, "m.c.d."); },
-     [](const Exercise& e) { return "Calcula el m.c.d. de " + Listed(e.numbers) + "."; },
+     [](const Exercise& e) { return "Calcula el m.c.d. de " + NumberList(e.numbers) + "."; },
      [](const Exercise& e) { return N(Gcd(e)); },
      [](const Exercise& e) { return "m.c.d.(" + Names(e.numbers) + ") = " + N(Gcd(e)); },
      [](const Exercise& e, std::string_view a) { return CheckGcd(e.numbers, a); },
@@ -407,7 +397,7 @@ const Rules kRules[] = {
     {{Kind::Lcm, "m.c.m.", Takes::Series, kNeedsTwo, "mcm"},
      [](const Plan& p, Draws& d) { return DrawGroupOf(p, d, true); },
      [](const Plan& p) { return UnfitGroup(p, true, "m.c.m."); },
-     [](const Exercise& e) { return "Calcula el m.c.m. de " + Listed(e.numbers) + "."; },
+     [](const Exercise& e) { return "Calcula el m.c.m. de " + NumberList(e.numbers) + "."; },
      [](const Exercise& e) { return N(Lcm(e)); },
      [](const Exercise& e) { return "m.c.m.(" + Names(e.numbers) + ") = " + N(Lcm(e)); },
      [](const Exercise& e, std::string_view a) { return CheckLcm(e.numbers, a); },

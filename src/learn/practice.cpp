@@ -29,17 +29,6 @@ Verdict TooBig(const std::string& what) {
     return Wrong(Hint::TooBig, what + " es demasiado grande: pasa de " + Num(util::kMaxInteger));
 }
 
-// A product of prime powers as a pupil writes it: "2² · 3".
-std::string PrimeProduct(std::int32_t n) {
-    std::string out;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {
-        if (!out.empty()) out += " \u00B7 ";
-        out += Num(f.prime);
-        if (f.exponent > 1) out += Superscript(f.exponent);
-    }
-    return out;
-}
-
 // "91 : 8 = 11 y sobran 3".
 std::string Division(std::int64_t n, std::int64_t d) {
     return Num(n) + " : " + Num(d) + " = " + Num(n / d) + " y sobra" + (n % d == 1 ? " " : "n ") + Num(n % d);
@@ -49,16 +38,6 @@ void Validate(const std::vector<std::int32_t>& numbers) {
     if (numbers.size() < 2) throw std::invalid_argument("at least two numbers");
     for (std::int32_t n : numbers)
         if (n < 0) throw std::invalid_argument("numbers must not be negative");
-}
-
-// The numbers of the exercise, as a list: "12 y 18".
-std::string Listed(const std::vector<std::int32_t>& numbers) {
-    std::string out;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
-        out += Num(numbers[k]);
-    }
-    return out;
 }
 
 // The same numbers, in any order.
@@ -84,7 +63,7 @@ Verdict CheckGroup(const std::vector<std::int32_t>& numbers, bool gcd, const std
                        : Wrong(Hint::OtherName, std::string("Se pide el ") + NameOf(gcd) + ", no el " + NameOf(!gcd));
     if (n.of && !SameNumbers(*n.of, numbers))
         return Wrong(Hint::OtherNumbers, "Los números " + std::string(problem ? "del problema" : "del ejercicio") +
-                                             " son " + Listed(numbers));
+                                             " son " + NumberList(numbers));
     const Value& v = n.value;
     if (v.big) return TooBig("Ese número");
     const std::int64_t g = numbers::GcdOf(numbers), l = numbers::LcmOf(numbers).value_or(-1);
@@ -126,7 +105,8 @@ Verdict CheckProduct(std::int32_t n, const reading::Product& product) {
         return Right();
     }
     if (v > 0 && n % v == 0)
-        return Wrong(Hint::MissingFactor, "Falta multiplicar por " + PrimeProduct(static_cast<std::int32_t>(n / v)));
+        return Wrong(Hint::MissingFactor,
+                     "Falta multiplicar por " + PrimeProductText(static_cast<std::int32_t>(n / v)));
     return Wrong(Hint::WrongProduct, "El producto da " + Num(v) + ", no " + Num(n));
 }
 

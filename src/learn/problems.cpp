@@ -13,16 +13,6 @@ std::string N64(std::int64_t n) { return NumberText(n); }
 
 bool Three(const std::vector<std::int32_t>& v) { return v.size() >= 3; }
 
-// "12 y 18" or "12, 18 y 30".
-std::string Listed(const std::vector<std::int32_t>& v) {
-    std::string out;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (k > 0) out += k + 1 == v.size() ? " y " : ", ";
-        out += N(v[k]);
-    }
-    return out;
-}
-
 const Story kStories[] = {
     {true, false, 10,
      [](const std::vector<std::int32_t>& v) {
@@ -35,7 +25,7 @@ const Story kStories[] = {
      [](std::int64_t x) { return "Cada baldosa mide " + N64(x) + " cm de lado."; }, "cm"},
     {true, true, 1,
      [](const std::vector<std::int32_t>& v) {
-         return std::string(Three(v) ? "Tenemos tres cuerdas" : "Tenemos dos cuerdas") + " de " + Listed(v) +
+         return std::string(Three(v) ? "Tenemos tres cuerdas" : "Tenemos dos cuerdas") + " de " + NumberList(v) +
                 " metros. Queremos cortarlas en trozos iguales, lo más largos posible, sin que sobre nada. "
                 "¿Cuántos metros mide cada trozo?";
      },

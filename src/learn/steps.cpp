@@ -27,17 +27,6 @@ std::string Division(std::int64_t n, std::int64_t d) {
                      : " y sobran " + N(r));
 }
 
-std::string PrimeProduct(std::int32_t n) {
-    if (n < 2) return {};
-    std::string out;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {
-        if (!out.empty()) out += kDot;
-        out += N(f.prime);
-        if (f.exponent > 1) out += Superscript(f.exponent);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::vector<std::string> FactoriseSteps(std::int32_t n) {
@@ -71,7 +60,7 @@ std::vector<std::string> GcdSteps(const std::vector<std::int32_t>& numbers) {
 std::vector<std::string> LcmSteps(const std::vector<std::int32_t>& numbers) {
     std::vector<std::string> steps;
     for (std::int32_t n : numbers)
-        steps.push_back(n < 2 ? N(n) + " no tiene factores primos" : N(n) + " = " + PrimeProduct(n));
+        steps.push_back(n < 2 ? N(n) + " no tiene factores primos" : N(n) + " = " + PrimeProductText(n));
     steps.push_back("Toma cada primo que aparece, con el mayor exponente con que aparece, y multiplícalos");
     return steps;
 }

@@ -15,15 +15,6 @@ namespace {
 
 std::string N(std::int64_t n) { return NumberText(n); }
 
-std::string Listed(const std::vector<std::int32_t>& v) {
-    std::string out;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        if (k > 0) out += k + 1 == v.size() ? " y " : ", ";
-        out += N(v[k]);
-    }
-    return out;
-}
-
 // More divisions than this are summed up in a sentence.
 constexpr std::size_t kShownDivisions = 24;
 
@@ -95,7 +86,7 @@ Document DivisorsSolution(std::int32_t n) {
 
 Document GroupSolution(const std::vector<std::int32_t>& numbers) {
     Document d = GcdLcmSection(numbers);
-    if (!d.empty()) d.front() = Heading("m.c.d. y m.c.m. de " + Listed(numbers));
+    if (!d.empty()) d.front() = Heading("m.c.d. y m.c.m. de " + NumberList(numbers));
     const Document euclid = EuclidSection(numbers);
     d.insert(d.end(), euclid.begin(), euclid.end());
     return d;
@@ -105,7 +96,7 @@ Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& nu
     const std::int64_t answer = story.gcd ? numbers::GcdOf(numbers) : numbers::LcmOf(numbers).value_or(0);
     Document d{Heading("Qué se busca")};
     d.push_back(Text(std::string(story.which) + ", es decir, el " + (story.gcd ? "m.c.d." : "m.c.m.") + " de " +
-                     Listed(numbers) + "."));
+                     NumberList(numbers) + "."));
     const Document work = GroupSolution(numbers);
     d.insert(d.end(), work.begin(), work.end());
     d.push_back(Heading("Respuesta"));

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "numbers/arith.h"
+
 namespace learn {
 
 namespace {
@@ -49,6 +51,25 @@ std::string ListText(const std::vector<std::int32_t>& numbers) {
 std::string NumberText(std::int64_t n) {
     const std::string digits = std::to_string(n < 0 ? -n : n);
     return (n < 0 ? "-" : "") + (digits.size() <= 4 ? digits : Grouped(digits, "\u00A0"));
+}
+
+std::string NumberList(const std::vector<std::int32_t>& numbers) {
+    std::string out;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
+        out += NumberText(numbers[k]);
+    }
+    return out;
+}
+
+std::string PrimeProductText(std::int32_t n) {
+    std::string out;
+    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {
+        if (!out.empty()) out += " \u00B7 ";
+        out += NumberText(f.prime);
+        if (f.exponent > 1) out += Superscript(f.exponent);
+    }
+    return out;
 }
 
 }  // namespace learn

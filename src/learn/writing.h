@@ -26,4 +26,10 @@ std::string ListText(const std::vector<std::int32_t>& numbers);
 // in threes with no-break spaces, so that they never split at the end of a line ("46 340").
 std::string NumberText(std::int64_t n);
 
+// The numbers as a Spanish list, each written by NumberText: "12, 18 y 46 340".
+std::string NumberList(const std::vector<std::int32_t>& numbers);
+
+// The prime factorisation of n >= 2 as a pupil writes it: "2² · 3"; empty for n < 2.
+std::string PrimeProductText(std::int32_t n);
+
 }  // namespace learn
