@@ -29,11 +29,6 @@ Verdict TooBig(const std::string& what) {
     return Wrong(Hint::TooBig, what + " es demasiado grande: pasa de " + Num(util::kMaxInteger));
 }
 
-// "91 : 8 = 11 y sobran 3".
-std::string Division(std::int64_t n, std::int64_t d) {
-    return Num(n) + " : " + Num(d) + " = " + Num(n / d) + " y sobra" + (n % d == 1 ? " " : "n ") + Num(n % d);
-}
-
 void Validate(const std::vector<std::int32_t>& numbers) {
     if (numbers.size() < 2) throw std::invalid_argument("at least two numbers");
     for (std::int32_t n : numbers)
@@ -246,7 +241,7 @@ Verdict CheckIsPrime(std::int32_t n, std::string_view answer) {
         if (v == 0) return Wrong(Hint::NotDivisor, "0 no divide a ningún número");
         if (n % v != 0)
             return Wrong(Hint::NotDivisor,
-                         Num(v) + " no divide a " + Num(n) + (v < n ? ": " + Division(n, v) : std::string()));
+                         Num(v) + " no divide a " + Num(n) + (v < n ? ": " + DivisionText(n, v) : std::string()));
     }
     return Right();
 }
@@ -262,7 +257,7 @@ Verdict CheckDivisors(std::int32_t n, std::string_view answer) {
         if (v == 0) return Wrong(Hint::NotDivisor, "0 no es divisor de ningún número");
         if (n % v != 0)
             return Wrong(Hint::NotDivisor,
-                         Num(v) + " no es divisor de " + Num(n) + (v < n ? ": " + Division(n, v) : std::string()));
+                         Num(v) + " no es divisor de " + Num(n) + (v < n ? ": " + DivisionText(n, v) : std::string()));
         given.insert(v);
     }
     const bool one = given.count(1) > 0, itself = given.count(n) > 0;

@@ -18,15 +18,6 @@ std::string N(std::int64_t n) { return NumberText(n); }
 
 const char* const kDot = " \u00B7 ";
 
-// "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
-std::string Division(std::int64_t n, std::int64_t d) {
-    const std::int64_t r = n % d;
-    return N(n) + " : " + N(d) + " = " + N(n / d) +
-           (r == 0   ? " y no sobra nada"
-            : r == 1 ? " y sobra 1"
-                     : " y sobran " + N(r));
-}
-
 }  // namespace
 
 std::vector<std::string> FactoriseSteps(std::int32_t n) {
@@ -103,7 +94,7 @@ std::vector<std::string> IsPrimeSteps(std::int32_t n) {
     }
     steps.push_back("Basta probar los primos hasta " + RootText(n) + ": " + TrialList(primes));
     for (std::int32_t p : primes) {
-        steps.push_back(Division(n, p));
+        steps.push_back(DivisionText(n, p));
         if (n % p == 0) break;
     }
     return steps;

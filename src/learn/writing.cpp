@@ -62,6 +62,14 @@ std::string NumberList(const std::vector<std::int32_t>& numbers) {
     return out;
 }
 
+std::string DivisionText(std::int64_t n, std::int64_t d) {
+    const std::int64_t r = n % d;
+    return NumberText(n) + " : " + NumberText(d) + " = " + NumberText(n / d) +
+           (r == 0   ? " y no sobra nada"
+            : r == 1 ? " y sobra 1"
+                     : " y sobran " + NumberText(r));
+}
+
 std::string PrimeProductText(std::int32_t n) {
     std::string out;
     for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {

@@ -29,6 +29,9 @@ std::string NumberText(std::int64_t n);
 // The numbers as a Spanish list, each written by NumberText: "12, 18 y 46 340".
 std::string NumberList(const std::vector<std::int32_t>& numbers);
 
+// A whole division as a pupil says it: "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
+std::string DivisionText(std::int64_t n, std::int64_t d);  // d > 0
+
 // The prime factorisation of n >= 2 as a pupil writes it: "2² · 3"; empty for n < 2.
 std::string PrimeProductText(std::int32_t n);
 
