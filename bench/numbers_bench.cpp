@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 #include "support/factor_oracle.h"
+#include "util/errors.h"
 #include "util/text.h"
 
 namespace {
@@ -68,5 +70,34 @@ void BM_FromBase(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_FromBase);
+
+// x^n whose step-by-step product stops changing (or, for a negative x, repeats every two steps)
+// long before the last of its n steps; the label is the result, or the fault it ends in.
+void BM_IntPowerStuck(benchmark::State& state, std::int32_t n, double x) {
+    std::string outcome;
+    for (auto _ : state) {
+        try {
+            const double v = numbers::IntPower(n, x);
+            benchmark::DoNotOptimize(v);
+            outcome = util::FloatText(v, '.');
+        } catch (const util::FloatError& e) {
+            outcome = e.what();
+        }
+    }
+    state.SetLabel(outcome);
+}
+// Names: p for the point, m for a minus sign.
+BENCHMARK_CAPTURE(BM_IntPowerStuck, 0p7_1777777777, 1777777777, 0.7)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IntPowerStuck, m0p7_1777777777, 1777777777, -0.7)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IntPowerStuck, 0p999_2147483647, 2147483647, 0.999)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IntPowerStuck, p777777777777777_m1777777777, -1777777777, .777777777777777)
+    ->Unit(benchmark::kMicrosecond);
+
+// A power whose product keeps changing to the end: every one of its n steps is taken.
+void BM_IntPowerChanging(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(numbers::IntPower(20000000, 1.0000001));
+    state.SetItemsProcessed(state.iterations() * 20000000);
+}
+BENCHMARK(BM_IntPowerChanging)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,3 +55,28 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES resources/icons/enteros.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ENTEROS_APP_ID}.svg)
+
+# The manual page and the package's documents: the copyright in Debian's machine-readable form
+# and the changelog (a Debian changelog, named changelog.gz as for a native package). The man
+# page and the changelog are compressed as Debian wants them, with gzip -9n: no name, no time
+# stamp, the same bytes on every build.
+find_program(ENTEROS_GZIP gzip REQUIRED)
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/resources/changelog.in newest LIMIT_COUNT 1)
+if(NOT newest MATCHES "^enteros \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "src/resources/changelog.in: the newest entry is not version ${PROJECT_VERSION}")
+endif()
+configure_file(resources/enteros.1.in ${PROJECT_BINARY_DIR}/enteros.1 @ONLY)
+configure_file(resources/changelog.in ${PROJECT_BINARY_DIR}/changelog @ONLY)
+configure_file(resources/copyright.in ${PROJECT_BINARY_DIR}/copyright @ONLY)
+set(compressed)
+foreach(doc enteros.1 changelog)
+  # gzip -k gives the copy the time of its source; the touch makes it newer for the build tool.
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${doc}.gz
+                     COMMAND ${ENTEROS_GZIP} -9nkf ${doc}
+                     COMMAND ${CMAKE_COMMAND} -E touch ${doc}.gz
+                     DEPENDS ${PROJECT_BINARY_DIR}/${doc} WORKING_DIRECTORY ${PROJECT_BINARY_DIR} VERBATIM)
+  list(APPEND compressed ${PROJECT_BINARY_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(enteros_docs ALL DEPENDS ${compressed})
+install(FILES ${PROJECT_BINARY_DIR}/enteros.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

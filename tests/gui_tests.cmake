@@ -7,7 +7,8 @@ add_executable(enteros_gui_tests
   support/gui_main.cpp
   workbench/layout_test.cpp workbench/series_test.cpp workbench/panel_test.cpp
   workbench/oppanel_test.cpp workbench/report_test.cpp
-  guikit/placement_test.cpp tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
+  guikit/placement_test.cpp guikit/file_dialog_test.cpp guikit/opener_test.cpp guikit/notice_box_test.cpp
+  tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp
   learn/proced_test.cpp learn/practica_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

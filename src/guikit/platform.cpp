@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QCompleter>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,9 +20,10 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTranslator>
-#include <QUrl>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "guikit/form.h"
 #include "guikit/strings.h"
@@ -51,41 +52,21 @@ int BoxWidthLimit(const QScreen* screen) {
     return screen_width <= 1024 ? screen_width : std::min(screen_width - 480, 1000);
 }
 
-// A run of characters with no place to break a line, wider than `width`, gets such places
-// (zero-width spaces), so that the box wraps it instead of cutting it: the "?" that marks a
-// fault at the end of a long expression stays in sight.
-QString Breakable(const QString& text, const QFontMetrics& metrics, int width) {
-    QString out, run;
-    const auto flush = [&] {
-        if (metrics.horizontalAdvance(run) <= width) {
-            out += run;
-        } else {
-            for (const QChar c : run) {
-                out += c;
-                if (!c.isHighSurrogate()) out += QChar(0x200B);
-            }
-        }
-        run.clear();
-    };
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            flush();
-            out += c;
-        } else {
-            run += c;
-        }
-    }
-    flush();
-    return out;
-}
-
 int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string& text,
            QMessageBox::StandardButtons buttons) {
     QWidget* owner = QApplication::activeWindow();
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     const int limit = BoxWidthLimit(screen);
-    const QFontMetrics metrics(QApplication::font());
-    QMessageBox box(icon, ToQString(caption), Breakable(ToQString(text), metrics, limit / 2), buttons, owner);
+    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, owner);
+    // The text wraps within the box, a run without blanks too, so that the "?" marking a fault at
+    // the end of a long expression stays in sight; the text itself stays as it is, to read and
+    // to copy.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        auto* wrapping = new WrappingText(label->text(), limit / 2, &box);
+        wrapping->setObjectName(QStringLiteral("Texto"));
+        wrapping->setFocusPolicy(Qt::ClickFocus);  // the keyboard starts on the buttons, as in any box
+        if (box.layout()->replaceWidget(label, wrapping) != nullptr) label->hide();
+    }
     // Wide enough for the whole caption in the title bar: its text in a bold title font, and
     // room for the window manager's icon and buttons.
     QFont title_font = QApplication::font();
@@ -97,33 +78,53 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
     return box.exec();
 }
 
-// One dialog of each kind is kept for the program's life and shown again: a dialog made
+// A dialog is kept for each purpose for the program's life and shown again: a dialog made
 // afresh for every report leaves more in Qt's accessibility cache each time (when a screen
-// reader's bus is there), without end. It goes with the window it was last shown over, and is
-// made again after that.
+// reader's bus is there), without end; and one dialog moved from folder to folder for different
+// purposes leaves a screen reader asking its file list for rows that are gone. It goes with the
+// window it was last shown over, and is made again after that. Qt's own dialog, not the
+// desktop's: the same keys and Spanish texts everywhere, and a dialog that can be kept.
 std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
-    static QPointer<QFileDialog> kept[2];
-    QPointer<QFileDialog>& dialog = kept[mode == QFileDialog::AcceptSave ? 0 : 1];
+    static std::map<std::pair<std::string, int>, QPointer<QFileDialog>> kept;
+    QPointer<QFileDialog>& dialog = kept[{r.purpose, mode}];
     if (dialog.isNull()) {
         dialog = new QFileDialog(r.parent);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setAcceptMode(mode);
         dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);  // the callers ask when they replace
     } else if (dialog->parentWidget() != r.parent) {
         dialog->setParent(r.parent, dialog->windowFlags());
     }
     dialog->setNameFilters(r.filter.isEmpty() ? QStringList() : r.filter.split(QStringLiteral(";;")));
     dialog->setDefaultSuffix(r.default_suffix);
     if (!r.suffixes.isEmpty()) dialog->selectNameFilter(dialog->nameFilters().value(0));
-    dialog->selectFile(QString());
+    if (QDir(r.folder) != dialog->directory()) dialog->setDirectory(r.folder);
+    dialog->selectFile(r.suggested_name);
     // A name typed without a suffix takes the one of the chosen filter.
     const QMetaObject::Connection follow = QObject::connect(
         dialog.data(), &QFileDialog::filterSelected, dialog.data(), [&r, &dialog](const QString& filter) {
             const qsizetype at = dialog->nameFilters().indexOf(filter);
             if (at >= 0 && at < r.suffixes.size()) dialog->setDefaultSuffix(r.suffixes[at]);
         });
+    // At every showing the keyboard goes to the file name, ready to type over it: a kept dialog
+    // would otherwise give it back to whatever had it last.
+    QLineEdit* name_field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name_field != nullptr)
+        QMetaObject::invokeMethod(
+            name_field,
+            [name_field] {
+                name_field->setFocus(Qt::OtherFocusReason);
+                name_field->selectAll();
+            },
+            Qt::QueuedConnection);
+    QPointer<QWidget> back = QApplication::activeWindow();
+    if (back == nullptr && r.parent != nullptr) back = r.parent->window();
     const bool accepted = dialog->exec() == QDialog::Accepted;
     QObject::disconnect(follow);
+    // The window the dialog was over takes the keyboard and the mouse again at once, also where
+    // no window manager gives them back.
+    if (back != nullptr) back->activateWindow();
     if (dialog.isNull()) return std::nullopt;
     // A line edit connects its completer each time it takes the focus and lets go only when it
     // sees the focus leave, which a hidden dialog's field may not: let go here.
@@ -131,6 +132,20 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog
         if (QCompleter* completer = field->completer()) QObject::disconnect(completer, nullptr, field, nullptr);
     if (!accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     return dialog->selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> Ask(const std::function<std::optional<std::string>(const FileDialogRequest&)>& dialog,
+                               FileDialogRequest request) {
+    if (!dialog) return std::nullopt;
+    FileDialogs::Chosen& last = Dialogs().chosen[request.purpose];
+    request.folder = last.folder.isEmpty() ? QDir::currentPath() : last.folder;
+    if (request.suggested_name.isEmpty()) request.suggested_name = last.name;
+    std::optional<std::string> answer = dialog(request);
+    if (answer) {
+        const QFileInfo file(ToQString(*answer));
+        last = {file.absolutePath(), file.fileName()};
+    }
+    return answer;
 }
 
 }  // namespace
@@ -159,12 +174,19 @@ FileDialogs& Dialogs() {
     return dialogs;
 }
 
-std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) {
-    return Dialogs().save ? Dialogs().save(request) : std::nullopt;
-}
+std::optional<std::string> AskSaveFileName(const FileDialogRequest& request) { return Ask(Dialogs().save, request); }
 
-std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) {
-    return Dialogs().open ? Dialogs().open(request) : std::nullopt;
+std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) { return Ask(Dialogs().open, request); }
+
+std::string OpenWithDesktop(const QFileInfo& file) {
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return "No hay ninguna aplicación para abrir este fichero.";
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({file.absoluteFilePath()});  // begins with "/": never read as an option
+    process.setWorkingDirectory(file.absolutePath());
+    if (!process.startDetached()) return process.errorString().toStdString();
+    return {};
 }
 
 void LaunchDocument(const std::string& file) {
@@ -177,11 +199,10 @@ void LaunchDocument(const std::string& file) {
         info.setFile(found);
     }
     if (!info.exists()) return;
-    if (info.isFile() && info.isExecutable()) {
+    if (info.isFile() && info.isExecutable())
         QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
-    }
+    else
+        OpenWithDesktop(info);
 }
 
 std::string StartToolWithQt(const util::ToolLaunch& launch) {
@@ -196,9 +217,7 @@ std::string StartToolWithQt(const util::ToolLaunch& launch) {
         if (!process.startDetached()) return process.errorString().toStdString();
         return {};
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))
-        return "No hay ninguna aplicación para abrir este fichero.";
-    return {};
+    return OpenWithDesktop(info);
 }
 
 void InstallFontSubstitutions() {
@@ -217,12 +236,16 @@ bool InstallSpanishTranslations() {
     return QCoreApplication::installTranslator(&translator);
 }
 
+void InstallQtFileDialogs() {
+    Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };
+    Dialogs().open = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptOpen); };
+}
+
 void InstallQtPlatform() {
     QApplication::setStyle(new FocusVisibleStyle);
     static QtNoticeSink sink;
     util::SetNoticeSink(&sink);
-    Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };
-    Dialogs().open = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptOpen); };
+    InstallQtFileDialogs();
     util::SetDocumentLauncher(&LaunchDocument);
     util::SetToolStarter(&StartToolWithQt);
     InstallFontSubstitutions();

@@ -8,12 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "util/documents.h"
 #include "util/notices.h"
 
+class QFileInfo;
 class QWidget;
 
 namespace guikit {
@@ -33,18 +35,35 @@ struct FileDialogRequest {
     QString filter;
     QString default_suffix;  // added to a name typed without one
     QStringList suffixes;    // when given, the suffix that goes with each filter, in order
+    // What the file is for ("informe", "procedimiento"...): each purpose remembers the folder and
+    // the name chosen last for it, for the program's run.
+    std::string purpose;
+    QString suggested_name;  // the name offered; empty: the one chosen last for the purpose
+    QString folder;          // where the dialog starts: set by AskSaveFileName / AskOpenFileName
 };
 
 // The file dialogs, replaceable by tests. An empty answer means cancelled.
 struct FileDialogs {
     std::function<std::optional<std::string>(const FileDialogRequest&)> save;
     std::function<std::optional<std::string>(const FileDialogRequest&)> open;
+    struct Chosen {
+        QString folder, name;
+    };
+    std::map<std::string, Chosen> chosen;  // by purpose, the folder and the name chosen last
 };
 FileDialogs& Dialogs();
 
-// Runs the save or open dialog that is installed; cancelled when none is.
+// Runs the save or open dialog that is installed (cancelled when none is), starting in the
+// folder last used for the request's purpose (the current folder the first time), with the
+// suggested name or the one chosen last.
 std::optional<std::string> AskSaveFileName(const FileDialogRequest& request);
 std::optional<std::string> AskOpenFileName(const FileDialogRequest& request);
+
+// Hands a document to the desktop's default application through the desktop's opener
+// (xdg-open), started directly with the file's absolute path as its one argument: no character
+// of the name, quotes and shell signs included, can change what runs. The reason when it cannot
+// be handed over, empty otherwise.
+std::string OpenWithDesktop(const QFileInfo& file);
 
 // Starts a program directly (no shell, no arguments) or hands any other file to the
 // desktop's default application. A bare name is looked up in the current directory, and a
@@ -62,6 +81,9 @@ void InstallFontSubstitutions();
 // Loads Qt's own Spanish texts (standard buttons, file dialogs), whatever the system's language,
 // so that the whole program speaks Spanish. False when the translation is not installed.
 bool InstallSpanishTranslations();
+
+// Installs Qt's file dialogs (one kept for saving, one for opening).
+void InstallQtFileDialogs();
 
 // Installs the message boxes, the Qt file dialogs, LaunchDocument and StartToolWithQt.
 void InstallQtPlatform();

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 #include "guikit/placement.h"
 
@@ -151,6 +153,44 @@ QSize ColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     for (qsizetype i = 0; i < parts.size(); ++i)
         end = Column(static_cast<std::size_t>(i), end) + opt.fontMetrics.horizontalAdvance(parts[i]);
     return {end + 2 * kMargin, line_height_};
+}
+
+WrappingText::WrappingText(const QString& text, int width_limit, QWidget* parent)
+    : QTextEdit(parent), width_limit_(width_limit) {
+    setReadOnly(true);
+    setPlainText(text);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    document()->setDocumentMargin(0);
+    viewport()->setAutoFillBackground(false);  // on the box's own colour, like a label
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QSize WrappingText::sizeHint() const {
+    QTextDocument measure;
+    measure.setDefaultFont(font());
+    measure.setDocumentMargin(0);
+    measure.setPlainText(toPlainText());
+    const int width = std::min(width_limit_, static_cast<int>(std::ceil(measure.idealWidth())) + 2);
+    return {width, heightForWidth(width)};
+}
+
+QSize WrappingText::minimumSizeHint() const { return {std::min(width_limit_, 100), fontMetrics().height()}; }
+
+int WrappingText::heightForWidth(int width) const {
+    QTextDocument measure;
+    measure.setDefaultFont(font());
+    measure.setDocumentMargin(0);
+    QTextOption wrap = measure.defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    measure.setDefaultTextOption(wrap);
+    measure.setPlainText(toPlainText());
+    measure.setTextWidth(std::max(1, width - 2));
+    return static_cast<int>(std::ceil(measure.size().height())) + 2;
 }
 
 BorderedPanel::BorderedPanel(QWidget* parent) : QFrame(parent) {}

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QSize>
 #include <QStyledItemDelegate>
+#include <QTextEdit>
 
 #include <vector>
 
@@ -71,6 +72,23 @@ private:
     std::vector<int> columns_;
     int line_height_;
     bool elide_;
+};
+
+// A text shown like a label that wraps at word boundaries and, where a run of characters is
+// wider than the line, anywhere within it. Its text stays exactly as given: a screen reader reads
+// it, and what is selected (Ctrl+A) copies (Ctrl+C) byte for byte. At most `width_limit` pixels
+// wide; as tall as its lines.
+class WrappingText : public QTextEdit {
+    Q_OBJECT
+public:
+    WrappingText(const QString& text, int width_limit, QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+private:
+    int width_limit_;
 };
 
 // A panel with a raised bevel inside a single black border line.

@@ -35,9 +35,11 @@ void AppendTable(std::string& out, const Table& t) {
         const auto& row = t.rows[r];
         std::string line = "  ";
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0) line += t.ladder ? " \u2502 " : "   ";
-            // Numbers line up on the right, the first column of names on the left.
-            line += Padded(row[c], widths[c], !(c == 0 && t.names));
+            if (c > 0) line += t.ladder && c == t.rule_after ? " \u2502 " : "   ";
+            // Numbers line up on the right; the first column of names, the divisors of a ladder
+            // and a note on the left.
+            const bool left = (c == 0 && t.names) || (t.ladder && c >= t.rule_after) || (t.note && c + 1 == row.size());
+            line += Padded(row[c], widths[c], !left);
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n";
@@ -70,9 +72,9 @@ std::string PlainText(const Document& document) {
             const std::vector<TreeNode> tree = FactorTree(b.tree_of);
             for (const TreeNode& node : tree) {
                 if (node.left < 0) continue;
-                out += "  " + std::to_string(node.value) + " = " +
-                       std::to_string(tree[static_cast<std::size_t>(node.left)].value) + " \u00B7 " +
-                       std::to_string(tree[static_cast<std::size_t>(node.right)].value) + "\n";
+                out += "  " + NumberText(node.value) + " = " +
+                       NumberText(tree[static_cast<std::size_t>(node.left)].value) + " \u00B7 " +
+                       NumberText(tree[static_cast<std::size_t>(node.right)].value) + "\n";
             }
             break;
         }

@@ -14,9 +14,11 @@ namespace learn {
 
 struct Table {
     std::vector<std::vector<std::string>> rows;
-    bool header = false;  // the first row names the columns
-    bool ladder = false;  // two columns with a vertical rule between them: the division ladder
-    bool names = false;   // the first column names the rows (left-aligned); numbers align right
+    bool header = false;         // the first row names the columns
+    bool ladder = false;         // a division ladder: dividends, a vertical rule, the divisor
+    bool names = false;          // the first column names the rows (left-aligned); numbers align right
+    std::size_t rule_after = 1;  // ladder: how many columns of dividends stand before the rule
+    bool note = false;           // the last column is a note beside the row (left-aligned, in grey)
 };
 
 struct Block {

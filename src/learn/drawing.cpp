@@ -147,10 +147,4 @@ int PrimeFactorCount(std::int32_t n) {
     return count;
 }
 
-int DivisorCount(std::int32_t n) {
-    int count = 1;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) count *= f.exponent + 1;
-    return count;
-}
-
 }  // namespace learn::drawing

@@ -39,7 +39,5 @@ std::optional<std::vector<std::int32_t>> FindGroup(Span span, const GroupRules& 
 
 // The number of prime factors of n counted with their exponents (Ω): 12 = 2²·3 has 3.
 int PrimeFactorCount(std::int32_t n);
-// The number of divisors of n >= 1.
-int DivisorCount(std::int32_t n);
 
 }  // namespace learn::drawing

@@ -14,6 +14,7 @@
 #include "learn/procedure.h"
 #include "learn/steps.h"
 #include "learn/worked.h"
+#include "learn/working.h"
 #include "learn/writing.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -250,7 +251,7 @@ std::optional<Exercise> DrawDivisors(const Plan& p, Draws& draws) {
     const Span s = AtLeast(SpanOf(p, kDivisorLevels), 1);
     const int least = AtLevel(p) ? 2 + 2 * p.level : 3;
     std::optional<std::int32_t> n =
-        drawing::Pick(s, draws, [least](std::int32_t x) { return drawing::DivisorCount(x) >= least; });
+        drawing::Pick(s, draws, [least](std::int32_t x) { return DivisorCount(x) >= least; });
     if (!n) n = drawing::Pick(s, draws, [](std::int32_t) { return true; });
     if (!n) return std::nullopt;
     Exercise e;

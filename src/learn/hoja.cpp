@@ -66,5 +66,6 @@ void TFHoja::BtGuardarClick() {
     }
     if (!notice.empty()) util::ShowNotice("Hoja de ejercicios", notice);
     const learn::Document sheet = learn::SheetDocument(request, versions);
-    if (learn::AskAndSave(this, sheet, QStringLiteral("Hoja de ejercicios"), true)) accept();
+    const QString name = QStringLiteral("hoja-de-ejercicios-%1.pdf").arg(request.seed);
+    if (learn::AskAndSave(this, sheet, {QStringLiteral("Hoja de ejercicios"), "hoja", name})) accept();
 }

@@ -8,6 +8,7 @@
 
 #include "learn/primality.h"
 #include "learn/reading.h"
+#include "learn/working.h"
 #include "learn/writing.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -271,10 +272,7 @@ Verdict CheckDivisors(std::int32_t n, std::string_view answer) {
         if (given.count(n / d) == 0)
             return Wrong(Hint::MissingDivisor,
                          "Tienes el " + Num(d) + ": " + Num(n) + " : " + Num(d) + " también es divisor de " + Num(n));
-    std::int64_t all = 0;
-    for (std::int64_t d = 1; d * d <= n; ++d)
-        if (n % d == 0) all += d * d == n ? 1 : 2;
-    const std::int64_t missing = all - static_cast<std::int64_t>(given.size());
+    const std::int64_t missing = DivisorCount(n) - static_cast<std::int64_t>(given.size());
     if (missing == 0) return Right();
     return Wrong(Hint::MissingDivisor,
                  missing == 1 ? std::string("Te falta 1 divisor") : "Te faltan " + Num(missing) + " divisores");

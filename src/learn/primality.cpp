@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "learn/writing.h"
+#include "numbers/arith.h"
 
 namespace learn {
 
@@ -22,12 +23,9 @@ std::int64_t FloorRoot(std::int64_t n) {
 
 std::vector<std::int32_t> TrialPrimes(std::int32_t n) {
     std::vector<std::int32_t> primes;
-    const auto root = static_cast<std::size_t>(FloorRoot(n));
-    std::vector<bool> composite(root + 1, false);  // a sieve up to the root
-    for (std::size_t p = 2; p <= root; ++p) {
-        if (composite[p]) continue;
+    for (const std::uint32_t p : numbers::SmallPrimes()) {
+        if (static_cast<std::int64_t>(p) * p > n) break;
         primes.push_back(static_cast<std::int32_t>(p));
-        for (std::size_t m = p * p; m <= root; m += p) composite[m] = true;
     }
     return primes;
 }
@@ -35,10 +33,7 @@ std::vector<std::int32_t> TrialPrimes(std::int32_t n) {
 std::string RootText(std::int32_t n) {
     const std::int64_t root = FloorRoot(n);
     if (root * root == n) return "\u221A" + NumberText(n) + " = " + NumberText(root);
-    // One decimal, cut: the largest d with (10·root + d)² <= 100·n.
-    std::int64_t tenths = root * 10;
-    while ((tenths + 1) * (tenths + 1) <= static_cast<std::int64_t>(n) * 100) ++tenths;
-    return "\u221A" + NumberText(n) + " \u2248 " + NumberText(tenths / 10) + "," + std::to_string(tenths % 10);
+    return "\u221A" + NumberText(n) + " \u2248 " + TenthsText(FloorRoot(static_cast<std::int64_t>(n) * 100));
 }
 
 std::string TrialList(const std::vector<std::int32_t>& primes) {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Procedimiento" window: how each result of the main window is reached, following the main
 // window as it changes. "Copiar" puts the working on the clipboard as text; "Guardar..." writes
-// it as UTF-8 text or as a PDF with the factor tree.
+// it as UTF-8 text or as a PDF with the factor tree. Ctrl + and Ctrl − (or Ctrl and the wheel)
+// make the whole working larger or smaller, from 50 % to 300 %, for a projector; Ctrl 0 brings it
+// back to 100 %. The size is kept in the user's settings for the next opening.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +32,13 @@ public:
     // Brings the text up to date with the board now; what Follow's timer runs.
     void Update();
 
+    // The size of the working in percent, one of kZoomSteps; SetZoom takes the nearest step,
+    // shows it and keeps it.
+    static constexpr int kZoomSteps[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+    int Zoom() const { return zoom_; }
+    void SetZoom(int percent);
+    void ZoomBy(int steps);  // so many steps up (or down, when negative)
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,7 +48,10 @@ private:
     void BtCopiarClick();
     void BtGuardarClick();
 
+    void ShowZoom();
+
     learn::ProcedForm ui{};
+    int zoom_ = 100;
     learn::Board board_;
     learn::Document working_;
     bool working_current_ = false;  // the working on show is that of board_

@@ -93,10 +93,7 @@ std::vector<std::string> IsPrimeSteps(std::int32_t n) {
         return steps;
     }
     steps.push_back("Basta probar los primos hasta " + RootText(n) + ": " + TrialList(primes));
-    for (std::int32_t p : primes) {
-        steps.push_back(DivisionText(n, p));
-        if (n % p == 0) break;
-    }
+    for (std::int32_t p : TrialDivisions(n).primes) steps.push_back(DivisionText(n, p));
     return steps;
 }
 

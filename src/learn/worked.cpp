@@ -6,6 +6,7 @@
 
 #include "learn/primality.h"
 #include "learn/procedure.h"
+#include "learn/working.h"
 #include "learn/writing.h"
 #include "numbers/arith.h"
 
@@ -20,17 +21,6 @@ constexpr std::size_t kShownDivisions = 24;
 
 }  // namespace
 
-std::vector<std::int32_t> Divisors(std::int32_t n) {
-    std::vector<std::int32_t> low, high;
-    for (std::int64_t d = 1; d * d <= n; ++d)
-        if (n % d == 0) {
-            low.push_back(static_cast<std::int32_t>(d));
-            if (d * d != n) high.push_back(static_cast<std::int32_t>(n / d));
-        }
-    low.insert(low.end(), high.rbegin(), high.rend());
-    return low;
-}
-
 Document PrimalitySolution(std::int32_t n) {
     Document d{Heading("\u00BFEs primo " + N(n) + "?")};
     const std::vector<std::int32_t> primes = TrialPrimes(n);
@@ -41,23 +31,19 @@ Document PrimalitySolution(std::int32_t n) {
     }
     d.push_back(Text("Basta probar a dividir entre los primos hasta " + RootText(n) + ": " + TrialList(primes) +
                      ". Si ninguno lo divide, ninguno mayor lo hará, porque su pareja sería menor."));
+    const TrialDivision trials = TrialDivisions(n);
+    const std::int32_t divisor = trials.divisor;
     Table t;
     t.header = true;
     t.rows.push_back({"División", "Cociente", "Resto"});
-    std::int32_t divisor = 0;
-    std::size_t tried = 0;
-    for (std::int32_t p : primes) {
-        ++tried;
-        if (t.rows.size() <= kShownDivisions) t.rows.push_back({N(n) + " : " + N(p), N(n / p), N(n % p)});
-        if (n % p == 0) {
-            divisor = p;
-            break;
-        }
+    for (std::int32_t p : trials.primes) {
+        if (t.rows.size() > kShownDivisions) break;
+        t.rows.push_back({N(n) + " : " + N(p), N(n / p), N(n % p)});
     }
     d.push_back(TableBlock(std::move(t)));
-    if (tried > kShownDivisions)
-        d.push_back(Text("Y así hasta el " + N(divisor != 0 ? divisor : primes.back()) + ": " + N(tried) +
-                         " divisiones en total."));
+    if (trials.primes.size() > kShownDivisions)
+        d.push_back(Text("Y así hasta el " + N(trials.primes.back()) + ": " +
+                         N(static_cast<std::int64_t>(trials.primes.size())) + " divisiones en total."));
     if (divisor != 0) {
         d.push_back(Formula(N(n) + " = " + N(divisor) + " \u00B7 " + N(n / divisor)));
         d.push_back(Text(N(n) + " no es primo: " + N(divisor) + " lo divide."));

@@ -19,7 +19,4 @@ Document DivisorsSolution(std::int32_t n);   // n >= 1
 Document GroupSolution(const std::vector<std::int32_t>& numbers);
 Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& numbers);
 
-// The divisors of n >= 1, in order.
-std::vector<std::int32_t> Divisors(std::int32_t n);
-
 }  // namespace learn

@@ -39,6 +39,16 @@ std::string Grouped(const std::string& digits, const std::string& separator) {
     return out;
 }
 
+std::string NumberText(const std::string& digits) { return digits.size() >= 5 ? Grouped(digits) : digits; }
+
+std::string NumberText(std::int64_t n) {
+    if (n >= 0) return NumberText(std::to_string(n));
+    std::string digits = std::to_string(n);
+    return "\u2212" + NumberText(digits.substr(1));
+}
+
+std::string TenthsText(std::int64_t tenths) { return NumberText(tenths / 10) + "," + std::to_string(tenths % 10); }
+
 std::string ListText(const std::vector<std::int32_t>& numbers) {
     std::string out;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
@@ -48,15 +58,10 @@ std::string ListText(const std::vector<std::int32_t>& numbers) {
     return out;
 }
 
-std::string NumberText(std::int64_t n) {
-    const std::string digits = std::to_string(n < 0 ? -n : n);
-    return (n < 0 ? "-" : "") + (digits.size() <= 4 ? digits : Grouped(digits, "\u00A0"));
-}
-
-std::string NumberList(const std::vector<std::int32_t>& numbers) {
+std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last) {
     std::string out;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
+        if (k > 0) out += k + 1 == numbers.size() ? last : ", ";
         out += NumberText(numbers[k]);
     }
     return out;

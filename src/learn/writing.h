@@ -19,15 +19,20 @@ int SuperscriptValue(char32_t c);
 // A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
 std::string Grouped(const std::string& digits, const std::string& separator = " ");
 
+// A whole number as written in Spanish texts: digits grouped in threes with a space from five
+// digits up ("2772", "46 340", "2 147 483 647"), "−" for a negative sign.
+std::string NumberText(std::int64_t n);
+// The same for a number given by its decimal digits.
+std::string NumberText(const std::string& digits);
+
+// A number given in tenths with a decimal comma: 98 -> "9,8", 463409 -> "46 340,9".
+std::string TenthsText(std::int64_t tenths);
+
 // The numbers as a Spanish list: "12", "12 y 18", "12, 18 y 25".
 std::string ListText(const std::vector<std::int32_t>& numbers);
-
-// A number as a sentence writes it: up to four digits as they are ("2048"), longer ones grouped
-// in threes with no-break spaces, so that they never split at the end of a line ("46 340").
-std::string NumberText(std::int64_t n);
-
-// The numbers as a Spanish list, each written by NumberText: "12, 18 y 46 340".
-std::string NumberList(const std::vector<std::int32_t>& numbers);
+// The same with each number as NumberText writes it, and the words the list ends with:
+// NumberList({2, 3, 5}, " ni ") is "2, 3 ni 5".
+std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last = " y ");
 
 // A whole division as a pupil says it: "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
 std::string DivisionText(std::int64_t n, std::int64_t d);  // d > 0

@@ -28,6 +28,8 @@ void AppendFactor(std::string& text, std::uint32_t prime, unsigned exponent) {
     }
 }
 
+}  // namespace
+
 // The primes up to 46341, the rounded square root of 2147483647; made on first use.
 const std::vector<std::uint32_t>& SmallPrimes() {
     static const std::vector<std::uint32_t> primes = [] {
@@ -43,8 +45,6 @@ const std::vector<std::uint32_t>& SmallPrimes() {
     }();
     return primes;
 }
-
-}  // namespace
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
     for (;;) {
@@ -80,12 +80,23 @@ double IntPower(std::int32_t n, double x, const std::atomic<bool>* cancel) {
     // Values known in advance: every step gives the same product.
     if (x == 0.0 || x == 1.0) return x;
     if (x == -1.0) return n % 2 == 0 ? 1.0 : -1.0;
+    // Each step is the same function of the product alone (the product times x, rounded), so
+    // once a step gives back the product it was given, every later step does too; and once two
+    // steps give it back (a negative x whose product only flips its sign: p, -p, p, ...), the
+    // later steps go on taking those two values in turn. Either way the loop's last value is
+    // known at that step, without the steps left (up to 2^31 of them for a product stuck in the
+    // subnormal range): the same bits the whole loop ends with, and no fault can come after.
     double product = 1.0;
     for (std::int32_t i = 0; i < n; ++i) {
         if (cancel != nullptr && (i & 0xFFFF) == 0 && cancel->load(std::memory_order_relaxed)) throw util::Cancelled();
-        product *= x;
-        if (std::isinf(product)) throw util::FloatError(util::kOverflow);
-        if (product == 0.0) return product;  // an underflow stays 0 (its sign included)
+        const double next = product * x;  // the product after step i + 1
+        if (std::isinf(next)) throw util::FloatError(util::kOverflow);
+        if (next == 0.0) return next;      // an underflow stays 0 (its sign included)
+        if (next == product) return next;  // a fixed point (== on two nonzero values: the same bits)
+        // A two-cycle: step i + 2 gives back the product of step i. After step i + 1 there are
+        // n - i - 1 steps left; an even number of them ends on `next`, an odd one on `product`.
+        if (x < 0.0 && next * x == product) return (n - i - 1) % 2 == 0 ? next : product;
+        product = next;
     }
     return product;
 }

@@ -19,10 +19,12 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b);
 std::int64_t Lcm(std::int32_t a, std::int32_t b);
 
 // x^n by repeated multiplication, each product rounded before the next; a negative n gives
-// 1 / x^-n. Throws FloatError on overflow and on a zero base with a negative exponent.
+// 1 / x^-n. Throws FloatError on overflow and on a zero base with a negative exponent (or one
+// whose positive power underflows to 0). Once the product stops changing (or, for a negative x,
+// only flips its sign at each step) the steps left are not taken: their result is known.
 double IntPower(std::int32_t n, double x);
-// The same, stopping with util::Cancelled soon after `cancel` becomes true (it may take 2^31
-// steps).
+// The same, stopping with util::Cancelled soon after `cancel` becomes true (a product that keeps
+// changing may take 2^31 steps).
 double IntPower(std::int32_t n, double x, const std::atomic<bool>* cancel);
 
 // n! for 0 <= n <= 170, multiplied up in order; 0.0 outside that range.
@@ -33,6 +35,10 @@ struct PrimePower {
     int exponent;
     bool operator==(const PrimePower&) const = default;
 };
+
+// The primes up to 46341, the rounded square root of 2147483647, ascending: enough to factorise
+// any 32-bit number by trial division.
+const std::vector<std::uint32_t>& SmallPrimes();
 
 // The prime factors of n in increasing order, each with its exponent; empty for n <= 1.
 std::vector<PrimePower> PrimeFactors(std::int32_t n);

@@ -129,6 +129,9 @@ void TFedTools::BtBrrClick() {
 void TFedTools::BtFtxClick() {
     guikit::FileDialogRequest request;
     request.parent = this;
+    request.filter = QStringLiteral("Todos los ficheros (*)");
+    request.purpose = "utilidad";
+    request.suggested_name = ui.EdFtx->text();
     const std::optional<std::string> path = guikit::AskOpenFileName(request);
     if (!path) return;
     std::string dir, name;

@@ -52,7 +52,7 @@ std::string Find(const std::string& file, const std::string& work_dir) {
 }  // namespace
 
 std::variant<util::ToolLaunch, std::string> PrepareLaunch(const TTool& tool) {
-    if (tool.File.empty()) return std::string("La utilidad no tiene fichero.");
+    if (tool.File.empty()) return "La utilidad «" + tool.Title + "» no tiene fichero.";
     const auto arguments = util::SplitWords(tool.Params);
     if (!arguments) return std::string("Los parámetros tienen unas comillas sin cerrar.");
     if (!tool.WorkDir.empty() && !IsDirectory(tool.WorkDir))

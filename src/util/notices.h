@@ -12,6 +12,7 @@ namespace util {
 
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
+inline constexpr std::uint16_t kIconQuestion = 0x20;
 inline constexpr std::uint16_t kIconExclamation = 0x30;
 
 class NoticeSink {

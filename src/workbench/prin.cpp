@@ -219,6 +219,8 @@ void TFprin::Tools(int position) {
         if (FedTools != nullptr) FedTools->ShowToolsEditor();
     } else if (const tools::TTool* tool = tools_menu_->ToolAt(position)) {
         const std::string reason = tools::RunTool(*tool);
-        if (!reason.empty()) util::ShowNotice("No se puede abrir la utilidad", tool->File + "\n" + reason);
+        // The file it could not open, then why; a tool without a file has only the why.
+        if (!reason.empty())
+            util::ShowNotice("No se puede abrir la utilidad", tool->File.empty() ? reason : tool->File + "\n" + reason);
     }
 }

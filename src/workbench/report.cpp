@@ -70,6 +70,7 @@ void TFprin::OpGuardClick() {
     request.parent = this;
     request.filter = QStringLiteral("Ficheros de texto (*.txt);;Todos (*.*)");
     request.default_suffix = QStringLiteral("txt");
+    request.purpose = "informe";  // offers the report chosen last: another report goes at its end
     const std::optional<std::string> name = guikit::AskSaveFileName(request);
     if (!name) return;
     WriteReport(*name);

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"fractional_power_of_zero", "0^0.5+1", 1, {}},
         EvalCase{"negative_fractional_power_of_zero", "0^-0.5", 0, {kPower}},
         EvalCase{"underflow_is_zero", "(1/1E200)*(1/1E200)", 0, {}},
+        EvalCase{"power_stuck_at_the_smallest_subnormal", "0.7^1777777777", 4.9406564584124654e-324, {}},
+        EvalCase{"stuck_power_of_negative_odd", "(-0.7)^1777777777", -4.9406564584124654e-324, {}},
         EvalCase{"no_sign_in_exponent", "1E-200", -199, {}}, EvalCase{"empty", "", 0, {}},
         EvalCase{"missing_close_not_reported", "(2+3", 5, {}}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -86,6 +88,7 @@ TEST(Evaluate, FloatFaultsAbandonTheEvaluation) {
     EXPECT_EQ(fault("10^1000.5"), "Floating point overflow");
     EXPECT_EQ(fault("3000000000!"), "Invalid floating point operation");
     EXPECT_EQ(fault("2^3000000000"), "Invalid floating point operation");
+    EXPECT_EQ(fault(".777777777777777^-1777777777"), "Floating point overflow");  // 1 / a stuck subnormal
     EXPECT_TRUE(faults.empty());
     // Faults met before the error stay, in order.
     EXPECT_EQ(fault("5/0+(0-4)^0.5+10^400"), "Floating point overflow");

@@ -216,8 +216,7 @@ TEST(Exercises, FromTheBoard) {
     EXPECT_TRUE(learn::FromBoard(Kind::Gcd, learn::Board{7, {7}, {}, {}}).numbers.empty());
     const learn::Board zero{std::nullopt, {0, 2147483647, 2147483629}, {}, {}};
     EXPECT_EQ(learn::FromBoard(Kind::Gcd, zero).numbers, (std::vector<std::int32_t>{2147483647, 2147483629}));
-    EXPECT_EQ(learn::MissingFromBoard(Kind::Lcm, zero),
-              "El m.c.m. de la serie sin el 0 pasa de 2\u00A0147\u00A0483\u00A0647.");
+    EXPECT_EQ(learn::MissingFromBoard(Kind::Lcm, zero), "El m.c.m. de la serie sin el 0 pasa de 2 147 483 647.");
     const learn::Exercise old = learn::FromMainWindow(Kind::ToBase, {12, 18, 25}, 0, false, 3);
     EXPECT_EQ(old.Question(), to_base.Question()) << "the board given by its parts";
     for (const learn::KindInfo& k : learn::Kinds()) EXPECT_EQ(learn::KindName(k.kind), k.name);

@@ -38,40 +38,39 @@ Check Factorise(std::int32_t n) {
 }
 
 TEST(CheckFactorisation, EveryNotationAndEveryMistake) {
-    ExpectVerdicts(
-        Factorise(360),
-        {
-            {"2^3·3^2·5", Hint::None, "\u00A1Correcto!"},
-            {"2\u00B3\u00B73\u00B2\u00B75", Hint::None, ""},
-            {"2*2*2*3*3*5", Hint::None, ""},
-            {"5 \u00B7 3^2 \u00B7 2^3", Hint::None, ""},
-            {"2^3 x 3^2 x 5", Hint::None, ""},
-            {" 2 ^ 3 \u00D7 3 ^ 2 X 5 ", Hint::None, ""},
-            {"2^(3) \u00B7 3^(2) \u00B7 5", Hint::None, ""},  // the main window's own notation
-            {"2^3.3^2.5", Hint::None, ""},                    // "." as the product dot
-            {"2.2.2.3.3.5", Hint::None, ""},
-            {"360 = 2^3·3^2·5", Hint::None, ""},  // the question's number repeated
-            {"2³·3²·5 = 360", Hint::None, ""},
-            {"2^3·3^2·5.", Hint::None, ""},  // a full stop at the end
-            {"2^3\u00B73^2\u00B75^1", Hint::None, ""},
-            {"2^3\u00B73^2\u00B75^1\u00B77^0", Hint::ZeroPower, "7\u2070 vale 1: no se escribe"},
-            {"2^3\u00B73^2\u00B75\u00B71", Hint::OneWritten, ""},
-            {"4\u00B72\u00B79\u00B75", Hint::NotPrime, "4 no es primo"},
-            {"2^4\u00B73^2\u00B75", Hint::WrongProduct, "El producto da 720, no 360"},
-            {"2^3\u00B73^2", Hint::MissingFactor, "Falta multiplicar por 5"},
-            {"2\u00B73\u00B75", Hint::MissingFactor, "Falta multiplicar por 2\u00B2 \u00B7 3"},
-            {"630 = 2·3^2·5·7", Hint::OtherNumber, "Se pide la descomposición de 360, no la de 630"},
-            {"2^40\u00B73", Hint::TooBig, "El producto es demasiado grande: pasa de 2\u00A0147\u00A0483\u00A0647"},
-            {"99999999999999999999", Hint::TooBig, ""},
-            {"2^3\u00B73^2\u00B7", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B73^2\u00B7?"},
-            {"2^3\u00B7a", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B7?a"},
-            {"2, 2, 2, 3, 3, 5", Hint::Unreadable, ""},
-            {"", Hint::Empty, "Escribe tu respuesta"},
-            {"   ", Hint::Empty, ""},
-            {"2^", Hint::Unreadable, ""},
-            {"2^(3", Hint::Unreadable, ""},
-            {"\xFF\xFE", Hint::Unreadable, ""},
-        });
+    ExpectVerdicts(Factorise(360),
+                   {
+                       {"2^3·3^2·5", Hint::None, "\u00A1Correcto!"},
+                       {"2\u00B3\u00B73\u00B2\u00B75", Hint::None, ""},
+                       {"2*2*2*3*3*5", Hint::None, ""},
+                       {"5 \u00B7 3^2 \u00B7 2^3", Hint::None, ""},
+                       {"2^3 x 3^2 x 5", Hint::None, ""},
+                       {" 2 ^ 3 \u00D7 3 ^ 2 X 5 ", Hint::None, ""},
+                       {"2^(3) \u00B7 3^(2) \u00B7 5", Hint::None, ""},  // the main window's own notation
+                       {"2^3.3^2.5", Hint::None, ""},                    // "." as the product dot
+                       {"2.2.2.3.3.5", Hint::None, ""},
+                       {"360 = 2^3·3^2·5", Hint::None, ""},  // the question's number repeated
+                       {"2³·3²·5 = 360", Hint::None, ""},
+                       {"2^3·3^2·5.", Hint::None, ""},  // a full stop at the end
+                       {"2^3\u00B73^2\u00B75^1", Hint::None, ""},
+                       {"2^3\u00B73^2\u00B75^1\u00B77^0", Hint::ZeroPower, "7\u2070 vale 1: no se escribe"},
+                       {"2^3\u00B73^2\u00B75\u00B71", Hint::OneWritten, ""},
+                       {"4\u00B72\u00B79\u00B75", Hint::NotPrime, "4 no es primo"},
+                       {"2^4\u00B73^2\u00B75", Hint::WrongProduct, "El producto da 720, no 360"},
+                       {"2^3\u00B73^2", Hint::MissingFactor, "Falta multiplicar por 5"},
+                       {"2\u00B73\u00B75", Hint::MissingFactor, "Falta multiplicar por 2\u00B2 \u00B7 3"},
+                       {"630 = 2·3^2·5·7", Hint::OtherNumber, "Se pide la descomposición de 360, no la de 630"},
+                       {"2^40\u00B73", Hint::TooBig, "El producto es demasiado grande: pasa de 2 147 483 647"},
+                       {"99999999999999999999", Hint::TooBig, ""},
+                       {"2^3\u00B73^2\u00B7", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B73^2\u00B7?"},
+                       {"2^3\u00B7a", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B7?a"},
+                       {"2, 2, 2, 3, 3, 5", Hint::Unreadable, ""},
+                       {"", Hint::Empty, "Escribe tu respuesta"},
+                       {"   ", Hint::Empty, ""},
+                       {"2^", Hint::Unreadable, ""},
+                       {"2^(3", Hint::Unreadable, ""},
+                       {"\xFF\xFE", Hint::Unreadable, ""},
+                   });
     EXPECT_EQ(learn::CheckFactorisation(360, "2^3\u00B7a").position, 4u) << "the place of the a";
     // 36 answered in the ways the issue lists: each case of a 1 or a power 0 gets its own hint.
     ExpectVerdicts(Factorise(36), {
@@ -123,8 +122,7 @@ TEST(CheckGcdAndLcm, TheirRightAnswersTheirNamesAndTheirMistakes) {
                        {"1^999999999999", Hint::NotCommonMultiple, "1 no es múltiplo de 63"},
                    });
     // A multiple of both beyond the program's range is only too large, never "no es múltiplo".
-    EXPECT_EQ(learn::CheckLcm(school, "2147483664").message,
-              "Ese número es demasiado grande: pasa de 2\u00A0147\u00A0483\u00A0647");
+    EXPECT_EQ(learn::CheckLcm(school, "2147483664").message, "Ese número es demasiado grande: pasa de 2 147 483 647");
     // Thousands grouped as in Spain: with a point or a blank.
     for (const char* grouped : {"42.300", "42 300", "42300", "m.c.m. = 42.300"})
         EXPECT_TRUE(learn::CheckLcm({300, 423}, grouped).correct) << grouped;

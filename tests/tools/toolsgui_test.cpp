@@ -48,6 +48,16 @@ TEST_F(ToolsGui, MenuHasAnEntryPerToolThatRunsIt) {
     EXPECT_EQ(opened, (std::vector<std::string>{"one.sh", "two.txt", "nameless"}));
 }
 
+TEST_F(ToolsGui, AToolWithoutAFileSaysWhichToolItIs) {
+    WriteBytes(dir.File("Tools.rel"), "Vac\xEDo\r\n\r\n\r\n\r\n");
+    Start();
+    Menu()->actions()[2]->trigger();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(launches.empty());
+    EXPECT_EQ(sink.TakeOne(), (testing_support::Notice{"notice", "No se puede abrir la utilidad",
+                                                       "La utilidad \u00ABVac\u00EDo\u00BB no tiene fichero."}));
+}
+
 TEST_F(ToolsGui, WithoutAFileTheMenuHoldsTheEditorEntryAndTheSeparator) {
     Start();
     EXPECT_EQ(Entries(), QStringList({QString::fromUtf8("Edici\u00F3n utilidades"), "-"}));
