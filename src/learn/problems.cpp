@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/problems.h"
 
+#include <algorithm>
+
 #include "learn/writing.h"
 
 namespace learn {
@@ -16,7 +18,9 @@ bool Three(const std::vector<std::int32_t>& v) { return v.size() >= 3; }
 const Story kStories[] = {
     {true, false, 10,
      [](const std::vector<std::int32_t>& v) {
-         return "El suelo de una habitación mide " + N(v[0]) + " cm de largo y " + N(v[1]) +
+         const std::int32_t length = std::max(v[0], v[1]),
+                            width = std::min(v[0], v[1]);  // the longer side is its length
+         return "El suelo de una habitación mide " + N(length) + " cm de largo y " + N(width) +
                 " cm de ancho. Se quiere cubrir con baldosas cuadradas iguales, lo más grandes posible y sin "
                 "cortar ninguna. ¿Cuántos centímetros mide el lado de cada baldosa?";
      },
