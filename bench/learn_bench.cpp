@@ -1,14 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Procedimiento" window brought up to date for a new N: every section (1000! included),
-// the factor tree drawn, the text laid out. Must stay well under one frame (16 ms).
+// the factor tree drawn, the text laid out. Must stay well under one frame (16 ms). And an
+// exercise sheet for a whole class written as a PDF: 6 versions of 25 exercises of every kind
+// with the working in their keys, in under a second.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTextBrowser>
 
+#include "learn/exercises.h"
 #include "learn/proced.h"
 #include "learn/procedure.h"
+#include "learn/render.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 
@@ -46,5 +51,22 @@ void BM_ProcedimientoUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProcedimientoUpdate)->Arg(1000)->Arg(1073741824)->Unit(benchmark::kMillisecond);
+
+// The sheets drawn, their document made and written as a PDF, as "Guardar..." does.
+void BM_SheetPdfSixVersionsWithWorkedKeys(benchmark::State& state) {
+    learn::SheetRequest r;
+    for (const learn::KindInfo& k : learn::Kinds()) r.kinds.push_back(k.kind);
+    r.count = 25;
+    r.versions = 6;
+    r.worked_key = true;
+    r.level = static_cast<int>(state.range(0));
+    const QString file = QDir::temp().filePath(QStringLiteral("enteros-bench-hoja.pdf"));
+    for (auto _ : state) {
+        r.seed = static_cast<std::uint32_t>(state.iterations() + 1);  // other sheets each time
+        learn::SavePdf(learn::SheetDocument(r, learn::MakeSheets(r)), file, QStringLiteral("Hoja de ejercicios"));
+    }
+    QFile::remove(file);
+}
+BENCHMARK(BM_SheetPdfSixVersionsWithWorkedKeys)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,12 +9,12 @@
 
 namespace learn {
 
-Block Heading(std::string text) { return {Block::Kind::Heading, std::move(text), {}, 0, false}; }
-Block Subheading(std::string text) { return {Block::Kind::Subheading, std::move(text), {}, 0, false}; }
-Block Text(std::string text) { return {Block::Kind::Text, std::move(text), {}, 0, false}; }
-Block Formula(std::string text) { return {Block::Kind::Formula, std::move(text), {}, 0, false}; }
-Block TableBlock(Table table) { return {Block::Kind::Table, {}, std::move(table), 0, false}; }
-Block TreeBlock(std::int32_t n) { return {Block::Kind::Tree, {}, {}, n, false}; }
+Block Heading(std::string text) { return {Block::Kind::Heading, std::move(text), {}, 0, false, false}; }
+Block Subheading(std::string text) { return {Block::Kind::Subheading, std::move(text), {}, 0, false, false}; }
+Block Text(std::string text) { return {Block::Kind::Text, std::move(text), {}, 0, false, false}; }
+Block Formula(std::string text) { return {Block::Kind::Formula, std::move(text), {}, 0, false, false}; }
+Block TableBlock(Table table) { return {Block::Kind::Table, {}, std::move(table), 0, false, false}; }
+Block TreeBlock(std::int32_t n) { return {Block::Kind::Tree, {}, {}, n, false, false}; }
 
 namespace {
 
@@ -58,8 +58,10 @@ std::string PlainText(const Document& document) {
     for (const Block& b : document) {
         switch (b.kind) {
         case Block::Kind::Heading:
-            if (b.new_page) out.append("\n").append(60, '-').append("\n");
-            if (!out.empty()) out += "\n";
+            if (b.new_page)
+                out += "\f";
+            else if (!out.empty())
+                out += "\n";
             out += b.text + "\n" + std::string(util::CharCount(b.text), '=') + "\n";
             break;
         case Block::Kind::Subheading: out += b.text + "\n" + std::string(util::CharCount(b.text), '-') + "\n"; break;

@@ -24,10 +24,11 @@ struct Table {
 struct Block {
     enum class Kind { Heading, Subheading, Text, Formula, Table, Tree };
     Kind kind = Kind::Text;
-    std::string text;          // Heading, Text, Formula
-    Table table;               // Table
-    std::int32_t tree_of = 0;  // Tree: the number whose factor tree stands here (2 or more)
-    bool new_page = false;     // on paper, the block starts a new page
+    std::string text;            // Heading, Text, Formula
+    Table table;                 // Table
+    std::int32_t tree_of = 0;    // Tree: the number whose factor tree stands here (2 or more)
+    bool new_page = false;       // on paper, the block starts a new page
+    bool keep_together = false;  // on paper, the block (its lines split at "\n") stays on one page
 };
 
 using Document = std::vector<Block>;
@@ -40,7 +41,8 @@ Block TableBlock(Table table);
 Block TreeBlock(std::int32_t n);
 
 // The document as plain UTF-8 text: headings underlined, table columns aligned with blanks, the
-// ladder's rule as "│", a factor tree as the line of each split.
+// ladder's rule as "│", a factor tree as the line of each split, a form feed before a block that
+// starts a new page.
 std::string PlainText(const Document& document);
 
 }  // namespace learn

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exercise sheet dialog's form: the kinds of exercise, how many, the range and the seed.
+// The exercise sheet dialog's form: the kinds of exercise, how many, the level or the range, the
+// numbers of an m.c.d. or m.c.m., the versions, the key with the working, and the seed.
 #pragma once
 
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -15,8 +17,11 @@ namespace learn {
 
 struct HojaForm {
     std::vector<QCheckBox*> Tipos;  // one per kind of exercise, in the order of learn::Kinds()
-    QLabel *LCuantos, *LDesde, *LHasta, *LSemilla;
-    QSpinBox *SpCuantos, *SpDesde, *SpHasta, *SpSemilla;
+    QLabel *LCuantos, *LNivel, *LDesde, *LHasta, *LGrupo, *LVersiones, *LSemilla;
+    QSpinBox *SpCuantos, *SpDesde, *SpHasta, *SpVersiones, *SpSemilla;
+    QComboBox* CbNivel;          // "Nivel 1" to "Nivel 3", then "Personalizado" (the range)
+    QComboBox* CbGrupo;          // "Según el nivel", "2", "3"
+    QCheckBox* ChProcedimiento;  // "Soluciones con el procedimiento"
     QPushButton *BtOtra, *BtGuardar, *BtCancelar;
 };
 

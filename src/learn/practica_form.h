@@ -14,13 +14,16 @@ class QTextBrowser;
 namespace learn {
 
 struct PracticaForm {
-    QLabel *LEjercicio, *LDesde, *LHasta, *Pregunta, *LRespuesta, *Veredicto, *Puntos;
-    QComboBox* CbEjercicio;
+    QLabel *LEjercicio, *LNivel, *LDesde, *LHasta, *Pregunta, *LRespuesta, *Veredicto, *Pasos, *Puntos, *Progreso;
+    QComboBox *CbEjercicio, *CbNivel;  // CbNivel: "Nivel 1" to "Nivel 3", then "Personalizado" (the range)
     QSpinBox *SpDesde, *SpHasta;
-    QPushButton *BtNuevo, *BtSerie, *BtComprobar, *BtSolucion, *BtHoja, *BtCerrar;
+    QPushButton *BtNuevo, *BtSerie, *BtComprobar, *BtPista, *BtSolucion, *BtHoja, *BtProgreso, *BtCerrar;
     QLineEdit* EdRespuesta;
     QTextBrowser* Solucion;  // the working, shown on request
 };
+
+// The level box's entry for "Personalizado".
+inline constexpr int kCustomLevel = 3;
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f);
 

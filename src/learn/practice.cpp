@@ -3,9 +3,12 @@
 #include "learn/practice.h"
 
 #include <algorithm>
-#include <optional>
+#include <set>
 #include <stdexcept>
 
+#include "learn/primality.h"
+#include "learn/reading.h"
+#include "learn/working.h"
 #include "learn/writing.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -16,145 +19,16 @@ namespace learn {
 
 namespace {
 
-constexpr std::uint64_t kMax = util::kMaxInteger;  // beyond it a value is only "too large"
+using reading::Value;
 
-// A value read from an answer: exact up to the largest integer, "too large" above.
-struct Value {
-    std::uint64_t v = 0;
-    bool big = false;
-    bool operator==(std::int64_t other) const { return !big && static_cast<std::int64_t>(v) == other; }
-    std::string Text() const { return big ? "más de " + std::to_string(kMax) : std::to_string(v); }
-    // Appends a digit of the base; past the largest integer the value is only "too large".
-    void AddDigit(std::uint64_t base, std::uint64_t digit) {
-        if (big) return;
-        v = v * base + digit;
-        if (v > kMax) *this = {0, true};
-    }
-};
-
-Value Times(Value a, Value b) {
-    if (a.big || b.big) return (a == 0 || b == 0) ? Value{0, false} : Value{0, true};
-    const std::uint64_t p = a.v * b.v;  // both are at most 2^31: no wrap in 64 bits
-    return p > kMax ? Value{0, true} : Value{p, false};
-}
-
-struct Power {
-    Value base;
-    Value exponent;
-};
-
-// What reading an answer gives: the thing read, or the verdict that stopped the reading.
-template <class T>
-struct Reading {
-    std::optional<T> value;
-    Verdict stop;
-    static Reading Stopped(Verdict v) { return {std::nullopt, std::move(v)}; }
-};
-
-// The answer's characters without its blanks, each with its place in the answer.
-struct Chars {
-    std::u32string text;
-    std::vector<std::size_t> at;
-    std::u32string original;
-};
-
-Chars Prepare(std::string_view answer) {
-    Chars c;
-    c.original = util::ToUtf32(std::string(answer));
-    for (std::size_t i = 0; i < c.original.size(); ++i) {
-        const char32_t ch = c.original[i];
-        if (ch == U' ' || ch == U'\t' || ch == U'\u00A0' || ch == U'\u2009' || ch == U'\u202F' || ch == U'\r' ||
-            ch == U'\n')
-            continue;
-        c.text.push_back(ch);
-        c.at.push_back(i);
-    }
-    return c;
-}
+std::string Num(std::int64_t v) { return NumberText(v); }
 
 Verdict Right() { return {true, Hint::None, "\u00A1Correcto!", 0}; }
 Verdict Wrong(Hint hint, std::string message) { return {false, hint, std::move(message), 0}; }
 
-// "No entiendo la respuesta: 2^3·?a" with the place marked by "?"; a long answer is cut around it.
-Verdict Unreadable(const Chars& c, std::size_t k) {
-    const std::size_t place = k < c.at.size() ? c.at[k] : c.original.size();
-    const std::size_t from = place > 24 ? place - 24 : 0;
-    const std::size_t to = std::min(c.original.size(), place + 24);
-    std::u32string shown = (from > 0 ? U"\u2026" : U"") + c.original.substr(from, place - from) + U"?" +
-                           c.original.substr(place, to - place) + (to < c.original.size() ? U"\u2026" : U"");
-    if (c.original.empty()) shown = U"(vacía)";
-    return {false, Hint::Unreadable, "No entiendo la respuesta: " + util::ToUtf8(shown), place};
+Verdict TooBig(const std::string& what) {
+    return Wrong(Hint::TooBig, what + " es demasiado grande: pasa de " + Num(util::kMaxInteger));
 }
-
-bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
-
-bool IsTimes(char32_t ch) {
-    return ch == U'\u00B7' || ch == U'*' || ch == U'x' || ch == U'X' || ch == U'\u00D7' || ch == U'\u22C5' ||
-           ch == U'\u2219';
-}
-
-// Decimal digits at k (at least one); advances k.
-std::optional<Value> Number(const std::u32string& t, std::size_t& k) {
-    if (k >= t.size() || !IsDigit(t[k])) return std::nullopt;
-    Value v;
-    for (; k < t.size() && IsDigit(t[k]); ++k) v.AddDigit(10, t[k] - U'0');
-    return v;
-}
-
-// A product of powers: term { times term }, term = number [ "^" number | "^(" number ")" |
-// superscript digits ].
-Reading<std::vector<Power>> ReadProduct(const Chars& c) {
-    std::vector<Power> powers;
-    const std::u32string& t = c.text;
-    std::size_t k = 0;
-    const auto stop = [&c](std::size_t at) { return Reading<std::vector<Power>>::Stopped(Unreadable(c, at)); };
-    if (t.empty()) return stop(0);
-    for (;;) {
-        const std::optional<Value> base = Number(t, k);
-        if (!base) return stop(k);
-        Value exponent{1, false};
-        if (k < t.size() && t[k] == U'^') {
-            ++k;
-            const bool paren = k < t.size() && t[k] == U'(';
-            if (paren) ++k;
-            const std::optional<Value> e = Number(t, k);
-            if (!e) return stop(k);
-            if (paren) {
-                if (k >= t.size() || t[k] != U')') return stop(k);
-                ++k;
-            }
-            exponent = *e;
-        } else if (k < t.size() && SuperscriptValue(t[k]) >= 0) {
-            exponent = {0, false};
-            for (; k < t.size() && SuperscriptValue(t[k]) >= 0; ++k)
-                exponent.AddDigit(10, static_cast<std::uint64_t>(SuperscriptValue(t[k])));
-        }
-        powers.push_back({*base, exponent});
-        if (k == t.size()) return {std::move(powers), {}};
-        if (!IsTimes(t[k])) return stop(k);
-        ++k;
-    }
-}
-
-Value PowerValue(const Power& p) {
-    if (p.exponent == 0) return {1, false};
-    if (p.base == 0 || p.base == 1) return p.base;
-    if (p.exponent.big || p.base.big) return {0, true};
-    Value v{1, false};
-    for (std::uint64_t i = 0; i < p.exponent.v && !v.big; ++i) v = Times(v, p.base);
-    return v;
-}
-
-Value ProductValue(const std::vector<Power>& powers) {
-    Value v{1, false};
-    for (const Power& p : powers) v = Times(v, PowerValue(p));
-    return v;
-}
-
-bool IsPrime(const Value& v) { return !v.big && numbers::IsPrime(static_cast<std::int32_t>(v.v)); }
-
-// The lcm, or -1 when it passes 64 bits (far past any answer that can be read exactly).
-std::int64_t LcmOf(const std::vector<std::int32_t>& numbers) { return numbers::LcmOf(numbers).value_or(-1); }
 
 void Validate(const std::vector<std::int32_t>& numbers) {
     if (numbers.size() < 2) throw std::invalid_argument("at least two numbers");
@@ -162,35 +36,74 @@ void Validate(const std::vector<std::int32_t>& numbers) {
         if (n < 0) throw std::invalid_argument("numbers must not be negative");
 }
 
-// The answer about a group of numbers (two or more, not negative), read as one number: a
-// product of powers is read too ("2²·3" for 12).
-Reading<Value> ReadNumberFor(const std::vector<std::int32_t>& numbers, std::string_view answer) {
-    Validate(numbers);
-    Reading<std::vector<Power>> product = ReadProduct(Prepare(answer));
-    if (!product.value) return Reading<Value>::Stopped(std::move(product.stop));
-    return {ProductValue(*product.value), {}};
+// The same numbers, in any order.
+bool SameNumbers(const std::vector<Value>& named, const std::vector<std::int32_t>& numbers) {
+    if (named.size() != numbers.size()) return false;
+    std::multiset<std::int64_t> a, b(numbers.begin(), numbers.end());
+    for (const Value& v : named) a.insert(v.big ? -1 : static_cast<std::int64_t>(v.v));
+    return a == b;
 }
 
-// The digits of an answer in a base, in upper case, and their value.
-struct Digits {
-    std::string text;
-    Value value;
-};
+const char* NameOf(bool gcd) { return gcd ? "m.c.d." : "m.c.m."; }
 
-Reading<Digits> ReadDigits(const Chars& c, int base) {
-    if (c.text.empty()) return Reading<Digits>::Stopped(Unreadable(c, 0));
-    Digits read;
-    for (std::size_t k = 0; k < c.text.size(); ++k) {
-        const int d = numbers::DigitValue(c.text[k]);
-        if (d < 0) return Reading<Digits>::Stopped(Unreadable(c, k));
-        if (d >= base)
-            return Reading<Digits>::Stopped(Wrong(
-                Hint::DigitOutOfBase,
-                std::string("El dígito ") + numbers::DigitChar(d) + " no existe en base " + std::to_string(base)));
-        read.text += numbers::DigitChar(d);
-        read.value.AddDigit(static_cast<std::uint64_t>(base), static_cast<std::uint64_t>(d));
+// An m.c.d. or an m.c.m., asked as a sum (`which` empty) or as a word problem.
+Verdict CheckGroup(const std::vector<std::int32_t>& numbers, bool gcd, const std::string& which,
+                   std::string_view answer) {
+    Validate(numbers);
+    const bool problem = !which.empty();
+    const reading::Reading<reading::Number> read = reading::ReadNumber(answer, {true, problem, false});
+    if (!read.value) return read.stop;
+    const reading::Number& n = *read.value;
+    if (n.name == (gcd ? reading::Name::Lcm : reading::Name::Gcd))
+        return problem ? Wrong(Hint::WhichOne, which)
+                       : Wrong(Hint::OtherName, std::string("Se pide el ") + NameOf(gcd) + ", no el " + NameOf(!gcd));
+    if (n.of && !SameNumbers(*n.of, numbers))
+        return Wrong(Hint::OtherNumbers, "Los números " + std::string(problem ? "del problema" : "del ejercicio") +
+                                             " son " + NumberList(numbers));
+    const Value& v = n.value;
+    if (v.big) return TooBig("Ese número");
+    const std::int64_t g = numbers::GcdOf(numbers), l = numbers::LcmOf(numbers).value_or(-1);
+    const std::int64_t value = static_cast<std::int64_t>(v.v);
+    if (value == (gcd ? g : l)) return Right();
+    if (value == (gcd ? l : g))
+        return problem ? Wrong(Hint::WhichOne, which)
+               : gcd   ? Wrong(Hint::GaveLcm, "Ese es el m.c.m., no el m.c.d.")
+                       : Wrong(Hint::GaveGcd, "Ese es el m.c.d., no el m.c.m.");
+    if (gcd) {
+        for (std::int32_t x : numbers)
+            if (value == 0 || x % value != 0)
+                return Wrong(Hint::NotCommonDivisor, Num(value) + " no divide a " + Num(x));
+        return Wrong(Hint::NotGreatest, "Es un divisor común, pero hay uno mayor");
     }
-    return {std::move(read), {}};
+    if (value == 0)
+        return Wrong(Hint::NotLeast, "0 es múltiplo de todos, pero el m.c.m. es el menor múltiplo común que no es 0");
+    for (std::int32_t x : numbers)
+        if (x == 0 || value % x != 0)
+            return Wrong(Hint::NotCommonMultiple, Num(value) + " no es múltiplo de " + Num(x));
+    return Wrong(Hint::NotLeast, "Es un múltiplo común, pero hay uno menor");
+}
+
+// A factorisation's product held against n: 1s and powers 0 first, then its value, then its
+// factors.
+Verdict CheckProduct(std::int32_t n, const reading::Product& product) {
+    if (const std::optional<reading::Power>& p = product.zero_power)
+        return Wrong(Hint::ZeroPower, p->base.big || p->base.v < 2
+                                          ? std::string("Una potencia de exponente 0 vale 1: no se escribe")
+                                          : Num(static_cast<std::int64_t>(p->base.v)) + "\u2070 vale 1: no se escribe");
+    if (product.one) return Wrong(Hint::OneWritten, "El 1 no se escribe: no es primo y no cambia el producto");
+    const Value& value = product.value;
+    if (value.big) return TooBig("El producto");
+    const auto v = static_cast<std::int64_t>(value.v);
+    if (v == n) {
+        for (const reading::Power& p : product.powers)
+            if (!numbers::IsPrime(static_cast<std::int32_t>(p.base.v)))
+                return Wrong(Hint::NotPrime, Num(static_cast<std::int64_t>(p.base.v)) + " no es primo");
+        return Right();
+    }
+    if (v > 0 && n % v == 0)
+        return Wrong(Hint::MissingFactor,
+                     "Falta multiplicar por " + PrimeProductText(static_cast<std::int32_t>(n / v)));
+    return Wrong(Hint::WrongProduct, "El producto da " + Num(v) + ", no " + Num(n));
 }
 
 std::string WithoutLeadingZeros(const std::string& s) {
@@ -198,65 +111,72 @@ std::string WithoutLeadingZeros(const std::string& s) {
     return first == std::string::npos ? "0" : s.substr(first);
 }
 
+// "1515" for "FF": the digits above 9 written as numbers. The first such digit, or -1.
+int LetterWrittenAsNumber(const std::string& expected, const std::string& given) {
+    std::string spelt;
+    int first = -1;
+    for (char ch : expected) {
+        const int d = numbers::DigitValue(static_cast<unsigned char>(ch));
+        if (d > 9 && first < 0) first = d;
+        spelt += std::to_string(d);
+    }
+    return first >= 0 && WithoutLeadingZeros(given) == spelt ? first : -1;
+}
+
 }  // namespace
+
+bool Decides(const Verdict& verdict) {
+    return verdict.hint != Hint::Unreadable && verdict.hint != Hint::Empty && verdict.hint != Hint::NeedYesNo &&
+           verdict.hint != Hint::NeedDivisor;
+}
 
 Verdict CheckFactorisation(std::int32_t n, std::string_view answer) {
     if (n < 2) throw std::invalid_argument("CheckFactorisation: n must be 2 or more");
-    const Reading<std::vector<Power>> read = ReadProduct(Prepare(answer));
+    const reading::Reading<reading::Factorisation> read = reading::ReadFactorisation(answer);
     if (!read.value) return read.stop;
-    const std::vector<Power>& powers = *read.value;
-    const Value product = ProductValue(powers);
-    if (product == n) {
-        for (const Power& power : powers)
-            if (!(power.exponent == 0) && !IsPrime(power.base))
-                return Wrong(Hint::NotPrime, power.base.Text() + " no es primo");
-        return Right();
-    }
-    if (!product.big && product.v > 0 && n % static_cast<std::int64_t>(product.v) == 0)
-        return Wrong(Hint::MissingFactor,
-                     "Falta multiplicar por " + std::to_string(n / static_cast<std::int64_t>(product.v)));
-    return Wrong(Hint::WrongProduct, "El producto da " + product.Text() + ", no " + std::to_string(n));
+    const reading::Factorisation& f = *read.value;
+    if (f.left && !f.left->Is(n))
+        return Wrong(Hint::OtherNumber,
+                     "Se pide la descomposición de " + Num(n) +
+                         (f.left->big ? std::string() : ", no la de " + Num(static_cast<std::int64_t>(f.left->v))));
+    return CheckProduct(n, f.product);
 }
 
 Verdict CheckGcd(const std::vector<std::int32_t>& numbers, std::string_view answer) {
-    const Reading<Value> read = ReadNumberFor(numbers, answer);
-    if (!read.value) return read.stop;
-    const Value& v = *read.value;
-    const std::int64_t gcd = numbers::GcdOf(numbers), lcm = LcmOf(numbers);
-    if (v == gcd) return Right();
-    if (v == lcm) return Wrong(Hint::GaveLcm, "Ese es el MCM, no el mcd");
-    for (std::int32_t n : numbers)
-        if (v.big || v.v == 0 || n % static_cast<std::int64_t>(v.v) != 0)
-            return Wrong(Hint::NotCommonDivisor, v.Text() + " no divide a " + std::to_string(n));
-    return Wrong(Hint::NotGreatest, "Es un divisor común, pero hay uno mayor");
+    return CheckGroup(numbers, true, {}, answer);
 }
 
 Verdict CheckLcm(const std::vector<std::int32_t>& numbers, std::string_view answer) {
-    const Reading<Value> read = ReadNumberFor(numbers, answer);
-    if (!read.value) return read.stop;
-    const Value& v = *read.value;
-    const std::int64_t gcd = numbers::GcdOf(numbers), lcm = LcmOf(numbers);
-    if (v == lcm) return Right();
-    if (v == gcd) return Wrong(Hint::GaveGcd, "Ese es el mcd, no el MCM");
-    if (v == 0)
-        return Wrong(Hint::NotLeast, "0 es múltiplo de todos, pero el MCM es el menor múltiplo común que no es 0");
-    for (std::int32_t n : numbers)
-        if (v.big || (n != 0 && static_cast<std::int64_t>(v.v) % n != 0) || n == 0)
-            return Wrong(Hint::NotCommonMultiple, v.Text() + " no es múltiplo de " + std::to_string(n));
-    return Wrong(Hint::NotLeast, "Es un múltiplo común, pero hay uno menor");
+    return CheckGroup(numbers, false, {}, answer);
+}
+
+Verdict CheckProblem(const std::vector<std::int32_t>& numbers, bool gcd, const std::string& which,
+                     std::string_view answer) {
+    if (which.empty()) throw std::invalid_argument("CheckProblem: the hint of which one it asks for");
+    return CheckGroup(numbers, gcd, which, answer);
 }
 
 Verdict CheckToBase(std::int32_t n, int base, std::string_view answer) {
     if (n < 0 || base < 2 || base > 16) throw std::invalid_argument("CheckToBase: n >= 0 and base 2..16");
-    const Reading<Digits> read = ReadDigits(Prepare(answer), base);
+    const reading::Reading<reading::Digits> read = reading::ReadDigits(answer, base);
     if (!read.value) return read.stop;
-    const Digits& digits = *read.value;
-    if (digits.value == n) return Right();
+    const reading::Digits& digits = *read.value;
+    if (digits.subscript && !digits.subscript->Is(base))
+        return Wrong(Hint::OtherBase, digits.subscript->big ? "Se pide el número en base " + std::to_string(base)
+                                                            : "El subíndice dice base " +
+                                                                  Num(static_cast<std::int64_t>(digits.subscript->v)) +
+                                                                  ", pero se pide en base " + std::to_string(base));
+    if (digits.value.Is(n)) return Right();
     const std::string expected = numbers::ToBase(n, static_cast<std::uint8_t>(base));
+    if (const int d = LetterWrittenAsNumber(expected, digits.text); d >= 0)
+        return Wrong(Hint::LetterDigit, "En base " + std::to_string(base) + ", " + std::to_string(d) + " se escribe " +
+                                            numbers::DigitChar(d));
     const std::string reversed(digits.text.rbegin(), digits.text.rend());
     if (WithoutLeadingZeros(reversed) == expected)
         return Wrong(Hint::ReversedDigits, "Has leído los restos de arriba abajo");
-    return Wrong(Hint::WrongValue, "Ese número vale " + digits.value.Text() + ", no " + std::to_string(n));
+    if (digits.value.big) return TooBig("Ese número");
+    return Wrong(Hint::WrongValue,
+                 "Ese número vale " + Num(static_cast<std::int64_t>(digits.value.v)) + ", no " + Num(n));
 }
 
 Verdict CheckFromBase(std::string_view digits, int base, std::string_view answer) {
@@ -265,16 +185,97 @@ Verdict CheckFromBase(std::string_view digits, int base, std::string_view answer
     if (given.empty() || given.size() > 64 || !numbers::DigitsValid(given, static_cast<std::uint16_t>(base)))
         throw std::invalid_argument("CheckFromBase: the digits must be upper-case digits of the base");
     const std::int32_t expected = numbers::FromBase(static_cast<std::uint8_t>(base), given);
-    const Reading<Digits> read = ReadDigits(Prepare(answer), 10);
+    const reading::Reading<reading::Digits> read = reading::ReadDigits(answer, 10);
     if (!read.value) return read.stop;
-    const Value& v = read.value->value;
-    if (v == expected) return Right();
+    const reading::Digits& d = *read.value;
+    if (d.subscript && !d.subscript->Is(10)) return Wrong(Hint::OtherBase, "Se pide el valor en base 10");
+    const Value& v = d.value;
+    if (v.Is(expected)) return Right();
     const std::string backwards(given.rbegin(), given.rend());
-    if (v == numbers::FromBase(static_cast<std::uint8_t>(base), backwards) && backwards != given)
+    if (v.Is(numbers::FromBase(static_cast<std::uint8_t>(base), backwards)) && backwards != given)
         return Wrong(Hint::ReversedDigits, "Has leído los dígitos de derecha a izquierda");
-    const bool more = v.big || static_cast<std::int64_t>(v.v) > expected;
-    return Wrong(Hint::WrongValue, v.Text() + " no es su valor: " + given + " en base " + std::to_string(base) +
-                                       (more ? " vale menos" : " vale más"));
+    if (v.big) return TooBig("Ese número");
+    const bool more = static_cast<std::int64_t>(v.v) > expected;
+    return Wrong(Hint::WrongValue, Num(static_cast<std::int64_t>(v.v)) + " no es su valor: " + given + " en base " +
+                                       std::to_string(base) + (more ? " vale menos" : " vale más"));
+}
+
+Verdict CheckIsPrime(std::int32_t n, std::string_view answer) {
+    if (n < 2) throw std::invalid_argument("CheckIsPrime: n must be 2 or more");
+    const reading::Reading<reading::YesNo> read = reading::ReadYesNo(answer);
+    if (!read.value) return read.stop;
+    const reading::YesNo& yn = *read.value;
+    const bool prime = numbers::IsPrime(n);
+    const auto try_primes = [n] {
+        return "Prueba a dividir " + Num(n) + " entre los primos hasta " + RootText(n) + ": " +
+               TrialList(TrialPrimes(n));
+    };
+    const std::string trivial =
+        "Todo número se divide entre 1 y entre sí mismo: para no ser primo, " + Num(n) + " necesita otro divisor";
+    if (yn.yes) {
+        if (prime) return Right();
+        const std::int32_t p = numbers::PrimeFactors(n).front().prime;
+        const std::string criterion = CriterionHint(p);
+        return Wrong(Hint::SaidPrime, criterion.empty() ? try_primes() : criterion);
+    }
+    if (yn.factorisation) {
+        const reading::Factorisation& f = *yn.factorisation;
+        if (!f.left || !f.left->Is(n)) return Wrong(Hint::OtherNumber, "Se pide la descomposición de " + Num(n));
+        if (f.product.value.big) return TooBig("El producto");
+        if (!f.product.value.Is(n))
+            return Wrong(Hint::WrongProduct,
+                         "El producto da " + Num(static_cast<std::int64_t>(f.product.value.v)) + ", no " + Num(n));
+        for (const reading::Power& p : f.product.powers)
+            if (!p.base.big && p.base.v > 1 && !p.base.Is(n)) return Right();
+        return Wrong(Hint::TrivialDivisor, trivial);
+    }
+    if (yn.divisors.empty())
+        return prime ? Wrong(Hint::SaidNotPrime, try_primes())
+                     : Verdict{false, Hint::NeedDivisor,
+                               "Escribe también un divisor de " + Num(n) + " distinto de 1 y de " + Num(n) +
+                                   ", así: «no, …»",
+                               0};
+    for (const reading::Value& d : yn.divisors) {
+        if (d.big) return TooBig("Ese número");
+        const auto v = static_cast<std::int64_t>(d.v);
+        if (v == 1 || v == n) return Wrong(Hint::TrivialDivisor, trivial);
+        if (v == 0) return Wrong(Hint::NotDivisor, "0 no divide a ningún número");
+        if (n % v != 0)
+            return Wrong(Hint::NotDivisor,
+                         Num(v) + " no divide a " + Num(n) + (v < n ? ": " + DivisionText(n, v) : std::string()));
+    }
+    return Right();
+}
+
+Verdict CheckDivisors(std::int32_t n, std::string_view answer) {
+    if (n < 1) throw std::invalid_argument("CheckDivisors: n must be 1 or more");
+    const reading::Reading<std::vector<Value>> read = reading::ReadList(answer);
+    if (!read.value) return read.stop;
+    std::set<std::int64_t> given;
+    for (const Value& d : *read.value) {
+        if (d.big) return TooBig("Ese número");
+        const auto v = static_cast<std::int64_t>(d.v);
+        if (v == 0) return Wrong(Hint::NotDivisor, "0 no es divisor de ningún número");
+        if (n % v != 0)
+            return Wrong(Hint::NotDivisor,
+                         Num(v) + " no es divisor de " + Num(n) + (v < n ? ": " + DivisionText(n, v) : std::string()));
+        given.insert(v);
+    }
+    const bool one = given.count(1) > 0, itself = given.count(n) > 0;
+    if (!one && !itself && n > 1)
+        return Wrong(Hint::MissingDivisor, "1 y " + Num(n) + " también son divisores de " + Num(n));
+    if (!one) return Wrong(Hint::MissingDivisor, "1 también es divisor de " + Num(n) + ": divide a todos los números");
+    if (!itself)
+        return Wrong(Hint::MissingDivisor,
+                     Num(n) + " también es divisor de " + Num(n) + ": todo número se divide a sí mismo");
+    for (std::int64_t d : given)
+        if (given.count(n / d) == 0)
+            return Wrong(Hint::MissingDivisor,
+                         "Tienes el " + Num(d) + ": " + Num(n) + " : " + Num(d) + " también es divisor de " + Num(n));
+    const std::int64_t missing = DivisorCount(n) - static_cast<std::int64_t>(given.size());
+    if (missing == 0) return Right();
+    return Wrong(Hint::MissingDivisor,
+                 missing == 1 ? std::string("Te falta 1 divisor") : "Te faltan " + Num(missing) + " divisores");
 }
 
 }  // namespace learn

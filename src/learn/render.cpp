@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "guikit/form.h"
 #include "guikit/platform.h"
@@ -134,7 +135,8 @@ QFont LabelFont(const QFont& text, qreal least) {
 
 constexpr int kTreeObject = QTextFormat::UserObject + 1;
 constexpr int kTreeNumber = QTextFormat::UserProperty + 1;
-constexpr int kTreeSection = QTextFormat::UserProperty + 2;  // where the tree's section starts
+constexpr int kKeepTogether = QTextFormat::UserProperty + 20;  // a block that paper keeps on one page
+constexpr int kTreeSection = QTextFormat::UserProperty + 2;    // where the tree's section starts
 
 // A factor tree inside a text: as wide as the text where it fits at a readable size, else wider
 // (the view scrolls), and on paper no taller than a page; its labels never below `least` pixels
@@ -249,7 +251,7 @@ public:
             }
             break;
         case learn::Block::Kind::Subheading: Paragraph(b.text, subheading_, 0, 8); break;
-        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4); break;
+        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4, b.keep_together); break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
         case learn::Block::Kind::Table: b.table.ladder ? Ladder(b.table) : Columns(b.table); break;
         case learn::Block::Kind::Tree: Tree(b.tree_of); break;
@@ -271,9 +273,15 @@ private:
             at_.insertBlock(f);
     }
 
-    void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above) {
+    void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above,
+                   bool keep_together = false) {
         NewBlock(indent, above);
-        at_.insertText(Shown(text), format);
+        if (keep_together) {  // its lines in one block, which paper keeps on one page
+            QTextBlockFormat whole = at_.blockFormat();
+            whole.setProperty(kKeepTogether, true);
+            at_.setBlockFormat(whole);
+        }
+        at_.insertText(Shown(text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
     }
 
     // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.
@@ -453,14 +461,89 @@ void KeepTreesWhole(QTextDocument& paper) {
 
 }  // namespace
 
-void FillPaper(QTextDocument& target, const learn::Document& document, const PaperPage& page) {
+namespace {
+
+// The paper's text as FillPaper lays it out: its font (the unit is the point) and its page.
+void SetUpPaper(QTextDocument& target, const PaperPage& page) {
     QFont font(QString::fromLatin1(guikit::kTextFamily));
     font.setPixelSize(11);  // the document's unit is the point
     font.setHintingPreference(QFont::PreferNoHinting);
     target.setDefaultFont(font);
     target.setUseDesignMetrics(true);
     target.setPageSize(page.TextSize());
+}
+
+// The marked blocks of a document (an exercise sheet's questions with their room for the
+// answer), counted in order, that must start a page so that none straddles two. Each stretch of
+// the document that starts a page (a version, a key) is laid out alone, on paper, and a marked
+// block that would straddle two pages is moved to the next one and the stretch laid out again,
+// until none does. (A block moved while the layout is being worked out leaves it unreliable:
+// the stretch is laid out afresh each time.)
+std::set<int> KeptBlocksToMove(const learn::Document& document, const PaperPage& page) {
+    std::set<int> moved;
+    int before = 0;  // marked blocks in the stretches before
+    for (std::size_t from = 0; from < document.size();) {
+        std::size_t to = from + 1;
+        while (to < document.size() && !document[to].new_page) ++to;
+        const auto first = document.begin() + static_cast<long>(from), last = document.begin() + static_cast<long>(to);
+        const int marked = static_cast<int>(std::count_if(first, last, [](const Block& b) { return b.keep_together; }));
+        if (marked > 0) {
+            // The stretch alone, starting a page as it does in the whole (after a first empty page
+            // when it starts with a break), with an empty end so that its last block gets laid out.
+            learn::Document part;
+            if (from > 0) part.push_back(learn::Text(""));
+            part.insert(part.end(), first, last);
+            part.push_back(learn::Text(""));
+            QTextDocument text;
+            SetUpPaper(text, page);
+            FillDocument(text, part, Medium::Paper);
+            const qreal height = text.pageSize().height();
+            for (int round = 0; round <= marked; ++round) {
+                text.markContentsDirty(0, text.characterCount());
+                text.documentLayout()->blockBoundingRect(text.lastBlock());  // all laid out
+                int ordinal = 0;
+                bool straddles = false;
+                for (QTextBlock b = text.begin(); b.isValid() && !straddles; b = b.next()) {
+                    if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
+                    const QRectF r = text.documentLayout()->blockBoundingRect(b);
+                    straddles = std::floor(r.top() / height) != std::floor((r.bottom() - 1) / height);
+                    if (straddles) {
+                        moved.insert(before + ordinal);
+                        QTextBlockFormat f = b.blockFormat();
+                        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        QTextCursor(b).setBlockFormat(f);
+                    }
+                    ++ordinal;
+                }
+                if (!straddles) break;
+            }
+        }
+        before += marked;
+        from = to;
+    }
+    return moved;
+}
+
+// The marked blocks that would straddle two pages start a new page, before anything is laid out.
+void KeepMarkedBlocksWhole(QTextDocument& paper, const learn::Document& document, const PaperPage& page) {
+    if (std::none_of(document.begin(), document.end(), [](const Block& b) { return b.keep_together; })) return;
+    const std::set<int> moved = KeptBlocksToMove(document, page);
+    int ordinal = 0;
+    for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
+        if (moved.count(ordinal++) == 0) continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
+    }
+}
+
+}  // namespace
+
+void FillPaper(QTextDocument& target, const learn::Document& document, const PaperPage& page) {
+    SetUpPaper(target, page);
     FillDocument(target, document, Medium::Paper);
+    KeepMarkedBlocksWhole(target, document, page);
     KeepTreesWhole(target);
 }
 

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "numbers/arith.h"
+
 namespace learn {
 
 namespace {
@@ -61,6 +63,24 @@ std::string NumberList(const std::vector<std::int32_t>& numbers, const std::stri
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         if (k > 0) out += k + 1 == numbers.size() ? last : ", ";
         out += NumberText(numbers[k]);
+    }
+    return out;
+}
+
+std::string DivisionText(std::int64_t n, std::int64_t d) {
+    const std::int64_t r = n % d;
+    return NumberText(n) + " : " + NumberText(d) + " = " + NumberText(n / d) +
+           (r == 0   ? " y no sobra nada"
+            : r == 1 ? " y sobra 1"
+                     : " y sobran " + NumberText(r));
+}
+
+std::string PrimeProductText(std::int32_t n) {
+    std::string out;
+    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {
+        if (!out.empty()) out += " \u00B7 ";
+        out += NumberText(f.prime);
+        if (f.exponent > 1) out += Superscript(f.exponent);
     }
     return out;
 }

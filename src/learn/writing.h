@@ -34,4 +34,10 @@ std::string ListText(const std::vector<std::int32_t>& numbers);
 // NumberList({2, 3, 5}, " ni ") is "2, 3 ni 5".
 std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last = " y ");
 
+// A whole division as a pupil says it: "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
+std::string DivisionText(std::int64_t n, std::int64_t d);  // d > 0
+
+// The prime factorisation of n >= 2 as a pupil writes it: "2² · 3"; empty for n < 2.
+std::string PrimeProductText(std::int32_t n);
+
 }  // namespace learn

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress window's form: the table of the progress, where it is kept, and its buttons.
+#pragma once
+
+class QDialog;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace learn {
+
+struct ProgresoForm {
+    QTextBrowser* Tabla;  // the progress of every kind, and what needs work
+    QLabel* Donde;        // where it is kept
+    QPushButton *BtReiniciar, *BtCerrar;
+};
+
+void BuildProgresoForm(QDialog* window, ProgresoForm& f);
+
+}  // namespace learn
