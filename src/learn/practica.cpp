@@ -146,6 +146,7 @@ void TFPractica::Pose(const learn::Exercise& exercise) {
     ui.BtComprobar->setEnabled(true);
     ui.BtPista->setEnabled(true);
     ui.BtSolucion->setEnabled(true);
+    GrowToFit(this);  // a long question (a word problem) shows whole
     ui.EdRespuesta->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -155,6 +156,21 @@ TEST_F(Practicar, TheVerdictAndTheScoreCarryTheirTextForAScreenReader) {
     EXPECT_EQ(verdict->accessibleName(), QStringLiteral("Resultado de la comprobación")) << "cleared";
     QTest::mouseClick(w->Form().BtPista, Qt::LeftButton);
     EXPECT_TRUE(w->Form().Pasos->accessibleName().startsWith(QStringLiteral("Pasos: Paso 1: ")));
+}
+
+// A word problem takes several lines: the window grows for them, on its screen, even when it
+// was placed at the bottom of the screen.
+TEST_F(Practicar, ALongQuestionShowsWholeWithinTheScreen) {
+    const QRect room = w->screen()->availableGeometry();
+    w->resize(600, 320);
+    w->move(w->x(), room.bottom() - w->frameGeometry().height());
+    Choose(Kind::Problem);
+    Press(w->Form().BtNuevo);
+    QApplication::processEvents();
+    const QLabel* question = w->Form().Pregunta;
+    ASSERT_GT(question->text().size(), 100) << question->text().toStdString();
+    EXPECT_GE(question->height(), question->heightForWidth(question->width())) << "no line cut off";
+    EXPECT_TRUE(room.contains(w->frameGeometry())) << "on the screen";
 }
 
 TEST_F(Practicar, UsesTheMainWindowsSeriesAndSaysWhatIsMissingForTheKind) {
