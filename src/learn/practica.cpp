@@ -61,6 +61,7 @@ void GrowTo(QWidget* window, int wanted) {
 
 // A window laid out for its texts grows to show them all.
 void GrowToFit(QWidget* window) {
+    if (window->layout() != nullptr) window->layout()->activate();  // its widths as they are now
     GrowTo(window, window->layout() != nullptr && window->layout()->hasHeightForWidth()
                        ? window->layout()->totalHeightForWidth(window->width())
                        : window->sizeHint().height());
