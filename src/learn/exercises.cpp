@@ -115,13 +115,8 @@ std::string UnfitFactorise(const Plan& p) {
     return std::string("Para descomponer hace falta un número mayor que 1 ") + kBetween + ".";
 }
 
-std::string FactorisationKey(const Exercise& e) {
-    return PowerProduct([&e] {
-        std::vector<std::pair<std::int32_t, int>> f;
-        for (const numbers::PrimePower& p : numbers::PrimeFactors(e.numbers.at(0))) f.emplace_back(p.prime, p.exponent);
-        return f;
-    }());
-}
+// In plain digits, as the key has always written it; a factorisation exercise has N >= 2.
+std::string FactorisationKey(const Exercise& e) { return PrimeProductText(e.numbers.at(0), false); }
 
 // The m.c.d. and the m.c.m.: groups of 2 (levels 1, 2) or 3 (level 3) numbers, most of them
 // sharing a factor; an m.c.m. stays within a size that grows with the level, and within the

@@ -26,18 +26,6 @@ std::vector<std::pair<std::int32_t, int>> Powers(std::int32_t n) {
     return out;
 }
 
-// A product of prime powers for reading: as PowerProduct, with large primes grouped.
-std::string ProductText(const std::vector<std::pair<std::int32_t, int>>& factors) {
-    if (factors.empty()) return "1";
-    std::string out;
-    for (const auto& [prime, exponent] : factors) {
-        if (!out.empty()) out += kDot;
-        out += Num(prime);
-        if (exponent > 1) out += Superscript(exponent);
-    }
-    return out;
-}
-
 // The exact value of a product of prime powers, grouped for reading.
 std::string ValueText(const std::vector<std::pair<std::int32_t, int>>& factors) {
     BigNatural value(1);
@@ -48,7 +36,7 @@ std::string ValueText(const std::vector<std::pair<std::int32_t, int>>& factors) 
 
 // "product = value", or the product alone when it is the value already (a single prime).
 std::string ProductAndValue(const std::vector<std::pair<std::int32_t, int>>& factors) {
-    const std::string product = ProductText(factors), value = ValueText(factors);
+    const std::string product = PowerProductText(factors), value = ValueText(factors);
     return product == value ? product : product + " = " + value;
 }
 
@@ -89,17 +77,6 @@ std::string PrimeProof(std::int32_t n) {
 }
 
 }  // namespace
-
-std::string PowerProduct(const std::vector<std::pair<std::int32_t, int>>& factors) {
-    if (factors.empty()) return "1";
-    std::string out;
-    for (const auto& [prime, exponent] : factors) {
-        if (!out.empty()) out += kDot;
-        out += Str(prime);
-        if (exponent > 1) out += Superscript(exponent);
-    }
-    return out;
-}
 
 std::string PowerSum(std::int32_t n, int base) {
     const std::string digits = numbers::ToBase(n, static_cast<std::uint8_t>(base));
@@ -151,7 +128,7 @@ Document FactorisationSection(std::int32_t n) {
         t.rows.push_back({Num(r.dividend), Num(r.divisor), ReasonText(ReasonOf(r))});
     t.rows.push_back({"1", "", ""});
     d.push_back(TableBlock(std::move(t)));
-    if (!prime) d.push_back(Formula(Num(n) + " = " + ProductText(Powers(n))));
+    if (!prime) d.push_back(Formula(Num(n) + " = " + PowerProductText(Powers(n))));
     return d;
 }
 

@@ -46,7 +46,4 @@ Document CoprimeSection(const std::vector<std::int32_t>& numbers);  // two or mo
 // "2·3² + 2·3¹ + 1·3⁰ = 18 + 6 + 1 = 25".
 std::string PowerSum(std::int32_t n, int base);
 
-// A product of prime powers as written at school: "2³ · 3² · 5"; "1" when empty.
-std::string PowerProduct(const std::vector<std::pair<std::int32_t, int>>& factors);
-
 }  // namespace learn

@@ -75,14 +75,21 @@ std::string DivisionText(std::int64_t n, std::int64_t d) {
                      : " y sobran " + NumberText(r));
 }
 
-std::string PrimeProductText(std::int32_t n) {
+std::string PowerProductText(const std::vector<std::pair<std::int32_t, int>>& factors, bool grouped) {
+    if (factors.empty()) return "1";
     std::string out;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) {
+    for (const auto& [prime, exponent] : factors) {
         if (!out.empty()) out += " \u00B7 ";
-        out += NumberText(f.prime);
-        if (f.exponent > 1) out += Superscript(f.exponent);
+        out += grouped ? NumberText(prime) : std::to_string(prime);
+        if (exponent > 1) out += Superscript(exponent);
     }
     return out;
+}
+
+std::string PrimeProductText(std::int32_t n, bool grouped) {
+    std::vector<std::pair<std::int32_t, int>> factors;
+    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) factors.emplace_back(f.prime, f.exponent);
+    return factors.empty() ? std::string() : PowerProductText(factors, grouped);
 }
 
 }  // namespace learn

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace learn {
@@ -37,7 +38,11 @@ std::string NumberList(const std::vector<std::int32_t>& numbers, const std::stri
 // A whole division as a pupil says it: "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
 std::string DivisionText(std::int64_t n, std::int64_t d);  // d > 0
 
-// The prime factorisation of n >= 2 as a pupil writes it: "2² · 3"; empty for n < 2.
-std::string PrimeProductText(std::int32_t n);
+// A product of prime powers (prime, exponent) as a pupil writes it: "2³ · 3² · 5"; "1" when
+// there is none. The primes as NumberText writes them, or in plain digits when not `grouped`.
+std::string PowerProductText(const std::vector<std::pair<std::int32_t, int>>& factors, bool grouped = true);
+
+// The prime factorisation of n >= 2 so written: "2² · 3"; empty for n < 2.
+std::string PrimeProductText(std::int32_t n, bool grouped = true);
 
 }  // namespace learn

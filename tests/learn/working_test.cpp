@@ -10,6 +10,7 @@
 #include "learn/procedure.h"
 #include "learn/tree.h"
 #include "learn/working.h"
+#include "learn/writing.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 
@@ -44,7 +45,11 @@ TEST(Working, HandWorkedCasesFromSchool) {
 }
 
 TEST(Working, TextsAsTaughtAtSchool) {
-    EXPECT_EQ(learn::PowerProduct({{2, 3}, {3, 2}, {5, 1}}), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");
+    EXPECT_EQ(learn::PowerProductText({{2, 3}, {3, 2}, {5, 1}}, false), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");
+    EXPECT_EQ(learn::PowerProductText({{3, 1}, {10007, 2}}), "3 \u00B7 10 007\u00B2") << "grouped for reading";
+    EXPECT_EQ(learn::PowerProductText({{3, 1}, {10007, 2}}, false), "3 \u00B7 10007\u00B2") << "plain, as a key";
+    EXPECT_EQ(learn::PowerProductText({}), "1");
+    EXPECT_EQ(learn::PrimeProductText(1), "");
     EXPECT_EQ(learn::PowerSum(25, 3), "2\u00B73\u00B2 + 2\u00B73\u00B9 + 1\u00B73\u2070 = 18 + 6 + 1 = 25");
     EXPECT_EQ(learn::Grouped("15511210043330985984000000"), "15 511 210 043 330 985 984 000 000");
     EXPECT_EQ(learn::Grouped("120"), "120");
