@@ -105,6 +105,18 @@ void BM_SheetOfOneLargePrime(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetOfOneLargePrime)->Unit(benchmark::kMillisecond);
 
+// Two versions of 40 exercises in the top 768 numbers of the range: groups of three consecutive
+// multiples there have an m.c.m. past 64 bits, which ends the search at once.
+void BM_SheetInTheTopNumbers(benchmark::State& state) {
+    learn::SheetRequest r;
+    for (const learn::KindInfo& k : learn::Kinds()) r.kinds.push_back(k.kind);
+    r.count = 40;
+    r.versions = 2;
+    r.range = {2147482880, 2147483647};
+    for (auto _ : state) benchmark::DoNotOptimize(learn::MakeSheets(r));
+}
+BENCHMARK(BM_SheetInTheTopNumbers)->Unit(benchmark::kMillisecond);
+
 // Six versions of 25 exercises of every kind, at each level.
 void BM_SixVersionsOf25(benchmark::State& state) {
     learn::SheetRequest r;

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "numbers/arith.h"
+#include "util/limits.h"
 
 namespace learn::drawing {
 
@@ -110,11 +111,14 @@ std::optional<std::vector<std::int32_t>> FindGroup(Span span, const GroupRules& 
     const std::int64_t width = s.high - s.low + 1;
     std::int64_t p = std::max<std::int64_t>(1, s.low * (count - 1) / width - 1);
     for (int over = 0, tries = 0; over < 2 && tries < 200000; ++p, ++tries) {
-        std::int64_t l = 1;
-        for (std::int64_t x = p; x < p + count; ++x) l = std::lcm(l, x);
+        if (p + count - 1 > util::kMaxInteger) break;  // g·(p + count - 1) is past any span from here on
+        std::vector<std::int32_t> run;
+        for (std::int64_t x = p; x < p + count; ++x) run.push_back(static_cast<std::int32_t>(x));
+        const std::optional<std::int64_t> l = Lcm(run);  // nothing past 64 bits: past any cap
         const std::int64_t g_low = std::max<std::int64_t>(1, CeilDiv(s.low, p));
-        over = l > cap / g_low ? over + 1 : 0;
-        const std::int64_t g_high = std::min(s.high / (p + count - 1), cap / l);
+        over = !l || *l > cap / g_low ? over + 1 : 0;
+        if (!l) continue;
+        const std::int64_t g_high = std::min(s.high / (p + count - 1), cap / *l);
         if (g_low <= g_high) {
             std::vector<std::int32_t> v;
             for (std::int64_t x = p; x < p + count; ++x) v.push_back(static_cast<std::int32_t>(g_low * x));
