@@ -11,9 +11,9 @@
 #include <QTextBrowser>
 
 #include "learn/exercises.h"
-#include "learn/proced.h"
+#include "learn/windows/procedure_window.h"
 #include "learn/procedure.h"
-#include "learn/render.h"
+#include "learn/windows/render.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 

@@ -23,12 +23,7 @@ enteros_layer(enteros_tools_windows QT FOLDERS util about tools guikit LINKS ent
   tools/toolsmenu.cpp tools/toolsmenu.h)
 
 enteros_layer(enteros_learn_windows QT FOLDERS util learn guikit LINKS enteros_guikit enteros_learn SOURCES
-  learn/hoja.cpp learn/hoja.h learn/hoja_form.cpp learn/hoja_form.h
-  learn/practica.cpp learn/practica.h learn/practica_form.cpp learn/practica_form.h
-  learn/proced.cpp learn/proced.h learn/proced_form.cpp learn/proced_form.h
-  learn/render.cpp learn/render.h
-  learn/progreso.cpp learn/progreso.h learn/progreso_form.cpp learn/progreso_form.h
-  learn/progress_store.cpp learn/progress_store.h)
+  ${ENTEROS_LEARN_WINDOWS_SOURCES})
 
 enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools guikit workbench
   LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_guikit enteros_about_window

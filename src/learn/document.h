@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "learn/writing.h"
+#include "learn/school/writing.h"
 
 namespace learn {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "learn/board.h"
+#include "learn/maths/board.h"
 #include "learn/document.h"
 #include "learn/practice.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "learn/board.h"
+#include "learn/maths/board.h"
 #include "learn/document.h"
 
 namespace learn {

@@ -24,7 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "learn/board.h"
+#include "learn/maths/board.h"
 #include "numbers/notation.h"
 #include "workbench/evaluation.h"
 #include "workbench/prin_form.h"

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/practice/progress.h"
+
+#include <charconv>
+
+namespace learn {
+
+namespace {
+
+constexpr const char* kFirstLine = "enteros-progreso 1";
+constexpr int kLargest = 1000000000;  // more exercises than anyone does: beyond it the file is damaged
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t k = 0;
+    while (k < line.size()) {
+        while (k < line.size() && line[k] == ' ') ++k;
+        const std::size_t start = k;
+        while (k < line.size() && line[k] != ' ') ++k;
+        if (k > start) words.push_back(line.substr(start, k - start));
+    }
+    return words;
+}
+
+std::optional<int> Count(std::string_view word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < 0 || value > kLargest ||
+        (word.size() > 1 && word[0] == '0'))
+        return std::nullopt;
+    return value;
+}
+
+std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+
+}  // namespace
+
+Progress::Progress() : kinds_(Kinds().size()) {}
+
+void Progress::Record(Kind kind, Outcome outcome) {
+    KindProgress& p = kinds_.at(static_cast<std::size_t>(kind));
+    if (p.done >= kLargest) return;
+    ++p.done;
+    if (outcome == Outcome::Right) {
+        ++p.right;
+        ++p.streak;
+    } else {
+        if (outcome == Outcome::RightWithHints) ++p.with_hints;
+        p.streak = 0;
+    }
+}
+
+const KindProgress& Progress::Of(Kind kind) const { return kinds_.at(static_cast<std::size_t>(kind)); }
+
+std::vector<Kind> Progress::NeedsWork() const {
+    std::vector<Kind> out;
+    for (const KindInfo& k : Kinds()) {
+        const KindProgress& p = Of(k.kind);
+        if (p.done >= 3 && static_cast<long long>(p.right) * 10 < static_cast<long long>(p.done) * 7)
+            out.push_back(k.kind);
+    }
+    return out;
+}
+
+bool Progress::Empty() const {
+    for (const KindProgress& p : kinds_)
+        if (p.done > 0) return false;
+    return true;
+}
+
+std::string Progress::Write() const {
+    std::string out =
+        "# Progreso de «Practicar» de enteros: por cada tipo de ejercicio, los hechos, los bien\n"
+        "# sin ayuda, los bien con pistas y la racha de aciertos seguidos.\n";
+    out += std::string(kFirstLine) + "\n";
+    for (const KindInfo& k : Kinds()) {
+        const KindProgress& p = Of(k.kind);
+        out += std::string(k.key) + " " + std::to_string(p.done) + " " + std::to_string(p.right) + " " +
+               std::to_string(p.with_hints) + " " + std::to_string(p.streak) + "\n";
+    }
+    return out;
+}
+
+std::optional<Progress> Progress::Read(std::string_view text) {
+    Progress progress;
+    std::vector<bool> seen(progress.kinds_.size(), false);
+    bool started = false;
+    std::size_t k = 0;
+    while (k < text.size()) {
+        std::size_t end = text.find('\n', k);
+        if (end == std::string_view::npos) return std::nullopt;  // every line ends: a cut file is damaged
+        std::string_view line = text.substr(k, end - k);
+        k = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line[0] == '#') continue;
+        if (!started) {
+            if (line != kFirstLine) return std::nullopt;
+            started = true;
+            continue;
+        }
+        const std::vector<std::string_view> words = Words(line);
+        if (words.size() != 5) return std::nullopt;
+        KindProgress p;
+        int* fields[] = {&p.done, &p.right, &p.with_hints, &p.streak};
+        for (std::size_t f = 0; f < 4; ++f) {
+            const std::optional<int> v = Count(words[f + 1]);
+            if (!v) return std::nullopt;
+            *fields[f] = *v;
+        }
+        if (p.right + p.with_hints > p.done || p.streak > p.right) return std::nullopt;
+        const std::span<const KindInfo> kinds = Kinds();
+        std::size_t at = kinds.size();
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (words[0] == kinds[i].key) at = i;
+        if (at == kinds.size()) continue;  // a kind this version does not know: left as it is
+        if (seen[at]) return std::nullopt;
+        seen[at] = true;
+        progress.kinds_[at] = p;
+    }
+    if (!started) return std::nullopt;
+    return progress;
+}
+
+std::string Progress::Summary(Kind kind) const {
+    const KindProgress& p = Of(kind);
+    if (p.done == 0) return "ningún ejercicio hecho todavía";
+    return Plural(p.done, "hecho", "hechos") + ", " + std::to_string(p.right) + " bien sin ayuda, " +
+           std::to_string(p.with_hints) + " con pistas, racha de " + std::to_string(p.streak);
+}
+
+Document Progress::Report() const {
+    Document d{Heading("Tu progreso")};
+    Table t;
+    t.header = true;
+    t.names = true;
+    t.rows.push_back({"Ejercicio", "Hechos", "Bien sin ayuda", "Con pistas", "Racha"});
+    for (const KindInfo& k : Kinds()) {
+        const KindProgress& p = Of(k.kind);
+        t.rows.push_back({k.name, std::to_string(p.done), std::to_string(p.right), std::to_string(p.with_hints),
+                          std::to_string(p.streak)});
+    }
+    d.push_back(TableBlock(std::move(t)));
+    const std::vector<Kind> work = NeedsWork();
+    if (work.empty()) {
+        d.push_back(Text(Empty() ? "Todavía no has hecho ningún ejercicio."
+                                 : "Ningún tipo de ejercicio necesita repaso por ahora."));
+    } else {
+        std::string names;
+        for (std::size_t i = 0; i < work.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == work.size() ? " y " : ", ") + std::string("«") + KindName(work[i]) + "»";
+        d.push_back(Text("Para repasar: " + names + " (menos de 7 de cada 10 bien sin ayuda)."));
+    }
+    return d;
+}
+
+}  // namespace learn

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/practice/score.h"
+
+namespace learn {
+
+void Tally::Add(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Right: ++right; break;
+    case Outcome::RightWithHints: ++with_hints; break;
+    case Outcome::Wrong: ++wrong; break;
+    case Outcome::Shown: ++shown; break;
+    }
+}
+
+std::string Tally::Text() const {
+    return "Aciertos: " + std::to_string(right) + " de " + std::to_string(Done()) +
+           ", con pistas: " + std::to_string(with_hints);
+}
+
+void Session::Pose(const Exercise& exercise) {
+    exercise_ = exercise;
+    has_exercise_ = true;
+    state_ = State::Open;
+    result_.reset();
+    steps_.reset();
+    given_.clear();
+}
+
+Reply Session::Answer(std::string_view answer) {
+    Reply reply;
+    if (!has_exercise_) return reply;
+    reply.verdict = exercise_.Check(answer);
+    reply.message = reply.verdict.message;
+    if (!Decides(reply.verdict)) return reply;  // counts nothing
+    reply.tone = reply.verdict.correct ? Reply::Tone::Right : Reply::Tone::Wrong;
+    if (state_ == State::Open) {
+        const Outcome outcome = !reply.verdict.correct ? Outcome::Wrong
+                                : given_.empty()       ? Outcome::Right
+                                                       : Outcome::RightWithHints;
+        state_ = State::Decided;
+        result_ = outcome;
+        tally_.Add(outcome);
+        reply.counted = outcome;
+        if (outcome == Outcome::RightWithHints) reply.message += " Cuenta como acierto con pistas.";
+        return reply;
+    }
+    // Decided or closed: the verdict only, and why a right answer adds nothing now.
+    if (reply.verdict.correct) {
+        if (state_ == State::Closed)
+            reply.message += " No suma: ya has visto la solución.";
+        else if (result_ == Outcome::Wrong)
+            reply.message += " No suma: cuenta la primera respuesta.";
+    }
+    return reply;
+}
+
+std::optional<std::string> Session::NextStep() {
+    if (!has_exercise_) return std::nullopt;
+    if (!steps_) steps_ = exercise_.Steps();
+    if (given_.size() >= steps_->size()) return std::nullopt;
+    given_.push_back("Paso " + std::to_string(given_.size() + 1) + ": " + (*steps_)[given_.size()]);
+    return given_.back();
+}
+
+std::optional<Outcome> Session::ShowSolution() {
+    if (!has_exercise_ || state_ != State::Open) return std::nullopt;
+    state_ = State::Closed;
+    result_ = Outcome::Shown;
+    tally_.Add(Outcome::Shown);
+    return Outcome::Shown;
+}
+
+}  // namespace learn

@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/practice_form.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "guikit/form.h"
+#include "learn/exercises.h"
+#include "util/limits.h"
+
+namespace learn {
+
+namespace {
+
+using guikit::kBold;
+using guikit::TextFont;
+
+}  // namespace
+
+void BuildPracticaForm(QDialog* window, PracticaForm& f) {
+    // Laid out; it grows when the solution shows.
+    guikit::SetUpWindow(window, {"FPractica", "Practicar", guikit::kSizableFrame, TextFont(13), {600, 320}});
+    guikit::FormBuilder b(window);
+    f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
+    f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
+    for (const KindInfo& k : Kinds()) f.CbEjercicio->addItem(QString::fromUtf8(k.name));
+    f.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
+    f.CbNivel = b.Combo(window, {"CbNivel", {}, 1}, "Nivel");
+    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) f.CbNivel->addItem(level);
+    f.LDesde = b.Label(window, {"LDesde", {}}, "&Desde");
+    f.SpDesde = b.NumberBox(window, {"SpDesde", {}, 2}, "Desde", 0, util::kMaxInteger, 2);
+    f.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta");
+    f.SpHasta = b.NumberBox(window, {"SpHasta", {}, 3}, "Hasta", 0, util::kMaxInteger, 100);
+    f.SpDesde->setEnabled(false);  // the range is for "Personalizado"
+    f.SpHasta->setEnabled(false);
+    f.BtNuevo = b.Button(window, {"BtNuevo", {}, 4}, "&Nuevo", "Nuevo ejercicio");
+    f.BtSerie = b.Button(window, {"BtSerie", {}, 5}, "&Usar la serie", "Usar la serie");
+    f.Pregunta = b.Label(window, {"Pregunta", {}}, "Elige un ejercicio y pulsa «Nuevo».", {TextFont(18, kBold)});
+    f.Pregunta->setWordWrap(true);
+    f.Pregunta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    f.LRespuesta = b.Label(window, {"LRespuesta", {}}, "&Respuesta:");
+    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 6}, "Respuesta", {TextFont(16)});
+    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 7}, "&Comprobar", "Comprobar la respuesta");
+    f.BtComprobar->setEnabled(false);  // until there is an exercise
+    f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)}, "Resultado de la comprobación");
+    f.Veredicto->setWordWrap(true);
+    f.Pasos = b.Label(window, {"Pasos", {}}, "", {TextFont(14)}, "Pasos");
+    f.Pasos->setWordWrap(true);
+    f.Pasos->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    f.Pasos->hide();  // until the first step
+    f.BtPista = b.Button(window, {"BtPista", {}, 8}, "&Pista", "Pista: el siguiente paso");
+    f.BtPista->setEnabled(false);
+    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 9}, "&Ver solución", "Ver la solución");
+    f.BtSolucion->setEnabled(false);
+    f.BtHoja = b.Button(window, {"BtHoja", {}, 10}, "&Hoja de ejercicios...", "Hoja de ejercicios");
+    f.Puntos = b.Label(window, {"Puntos", {}}, "Aciertos: 0 de 0, con pistas: 0", {}, "Puntuación");
+    f.Solucion = b.Put(new QTextBrowser(window), {"Solucion", {}, 11}, "Solución");
+    f.Solucion->setTabChangesFocus(true);
+    f.Solucion->hide();
+    f.Progreso = b.Label(window, {"Progreso", {}}, "", {}, "Progreso guardado");
+    f.Progreso->setWordWrap(true);
+    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 12}, "Pro&greso...", "Progreso guardado");
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 13}, "Cerrar", "Cerrar");
+    f.LEjercicio->setBuddy(f.CbEjercicio);
+    f.LNivel->setBuddy(f.CbNivel);
+    f.LDesde->setBuddy(f.SpDesde);
+    f.LHasta->setBuddy(f.SpHasta);
+    f.LRespuesta->setBuddy(f.EdRespuesta);
+
+    auto* choose = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.LNivel, f.CbNivel})
+        choose->addWidget(w);
+    choose->addStretch(1);
+    auto* range = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LDesde, f.SpDesde, f.LHasta, f.SpHasta}) range->addWidget(w);
+    range->addStretch(1);
+    auto* draw = new QHBoxLayout;
+    draw->addWidget(f.BtNuevo);
+    draw->addWidget(f.BtSerie);
+    draw->addStretch(1);
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(f.LRespuesta);
+    answer->addWidget(f.EdRespuesta, 1);
+    answer->addWidget(f.BtComprobar);
+    auto* more = new QHBoxLayout;
+    more->addWidget(f.BtPista);
+    more->addWidget(f.BtSolucion);
+    more->addWidget(f.BtHoja);
+    more->addStretch(1);
+    more->addWidget(f.Puntos);
+    auto* end = new QHBoxLayout;
+    end->addWidget(f.Progreso, 1);
+    end->addWidget(f.BtProgreso);
+    end->addWidget(f.BtCerrar);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(choose);
+    layout->addLayout(range);
+    layout->addLayout(draw);
+    layout->addSpacing(8);
+    layout->addWidget(f.Pregunta);
+    layout->addLayout(answer);
+    layout->addWidget(f.Veredicto);
+    layout->addWidget(f.Pasos);
+    layout->addLayout(more);
+    layout->addWidget(f.Solucion, 1);
+    layout->addStretch(0);
+    layout->addLayout(end);
+    b.ApplyTabOrder();
+}
+
+}  // namespace learn

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Practicar" window: an exercise drawn by level or in a range (or taken from the board), the
+// pupil's answer checked with one hint that names the mistake, the working one step at a time
+// ("Pista"), the worked solution on request, an honest score for the session (learn/score.h),
+// the progress kept between runs, and the exercise sheet dialog on request.
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+#include "learn/maths/board.h"
+#include "learn/exercises.h"
+#include "learn/windows/practice_form.h"
+#include "learn/practice/progress.h"
+#include "learn/windows/progress_store.h"
+#include "learn/practice/score.h"
+
+class TFHoja;
+class TFProgreso;
+
+class TFPractica : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFPractica(QWidget* parent = nullptr);
+
+    // The board changed: "Usar la serie" takes its exercises from it.
+    void Follow(const learn::Board& board) { board_ = board; }
+
+    learn::PracticaForm& Form() { return ui; }
+    const learn::Exercise& Current() const { return session_.Current(); }
+    bool HasExercise() const { return session_.HasExercise(); }
+    const learn::Tally& Score() const { return session_.Score(); }
+    const learn::Progress& Progress() const { return progress_; }
+    TFHoja* Hoja() const { return hoja_; }
+    TFProgreso* ProgresoWindow() const { return progreso_; }
+    // The plan the level box and the range give.
+    learn::Plan ChosenPlan() const;
+
+private:
+    void FormCreate();
+    void BindHandlers();
+    void CbEjercicioChange();
+    void CbNivelChange();
+    void BtNuevoClick();
+    void BtSerieClick();
+    void BtComprobarClick();
+    void BtPistaClick();
+    void BtSolucionClick();
+    void BtHojaClick();
+    void BtProgresoClick();
+    void Pose(const learn::Exercise& exercise);
+    learn::Kind ChosenKind() const;
+    void ShowSteps();
+    void ShowScore();
+    // Keeps an exercise's outcome in the progress, and saves it.
+    void Keep(std::optional<learn::Outcome> outcome);
+    void ResetProgress();
+
+    learn::PracticaForm ui{};
+    learn::Board board_;
+    learn::Draws draws_;
+    learn::Variety variety_{false};
+    learn::Session session_;
+    learn::Progress progress_;
+    learn::ProgressStore store_;
+    bool save_failed_ = false;  // said once, until a save works again
+    TFHoja* hoja_ = nullptr;
+    TFProgreso* progreso_ = nullptr;
+};

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/procedure_form.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "guikit/form.h"
+#include "learn/windows/render.h"
+
+namespace learn {
+
+namespace {
+
+QAction* Shortcut(QDialog* window, const char* name, const char* text, const QList<QKeySequence>& keys) {
+    auto* action = new QAction(QString::fromUtf8(text), window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    window->addAction(action);  // works wherever the focus is in the window
+    return action;
+}
+
+// Ctrl and a key of the numeric keypad.
+QKeySequence Keypad(Qt::Key key) {
+    return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, key));
+}
+
+}  // namespace
+
+void BuildProcedForm(QDialog* window, ProcedForm& f) {
+    // A window of its own that grows with its text: laid out, not placed.
+    guikit::SetUpWindow(window, {"FProced", "Procedimiento", guikit::kSizableFrame, guikit::TextFont(13), {560, 680}});
+    guikit::FormBuilder b(window);
+    f.Texto = b.Put(new WorkingView(window), {"Texto", {}, 0}, "Procedimiento");
+    f.Texto->setOpenLinks(false);
+    f.Texto->setTabChangesFocus(true);  // Tab goes on to the buttons
+    f.Texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    f.BtCopiar = b.Button(window, {"BtCopiar", {}, 1}, "&Copiar", "Copiar el procedimiento");
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, 2}, "&Guardar...", "Guardar el procedimiento");
+    f.BtReducir = b.Button(window, {"BtReducir", {}, 3}, "\u2212", "Reducir el texto");
+    f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, "Tamaño del texto");
+    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 4}, "+", "Ampliar el texto");
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 5}, "Cerrar", "Cerrar");
+    f.BtReducir->setToolTip(QStringLiteral("Reducir el texto (Ctrl \u2212)"));
+    f.BtAmpliar->setToolTip(QStringLiteral("Ampliar el texto (Ctrl +)"));
+    f.Tamano->setToolTip(QStringLiteral("Tamaño del texto; Ctrl 0 lo devuelve al 100 %"));
+    f.Tamano->setAlignment(Qt::AlignCenter);
+    f.Tamano->setMinimumWidth(f.Tamano->fontMetrics().horizontalAdvance(QStringLiteral("300 %")) + 8);
+    for (QPushButton* small : {f.BtReducir, f.BtAmpliar})
+        small->setFixedWidth(small->fontMetrics().horizontalAdvance(QStringLiteral("MM")) + 16);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(f.BtCopiar);
+    buttons->addWidget(f.BtGuardar);
+    buttons->addStretch(1);
+    buttons->addWidget(f.BtReducir);
+    buttons->addWidget(f.Tamano);
+    buttons->addWidget(f.BtAmpliar);
+    buttons->addSpacing(12);
+    buttons->addWidget(f.BtCerrar);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(f.Texto, 1);
+    layout->addLayout(buttons);
+    b.ApplyTabOrder();
+    f.Ampliar = Shortcut(window, "Ampliar", "Ampliar el texto",
+                         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal), Keypad(Qt::Key_Plus)});
+    f.Reducir = Shortcut(window, "Reducir", "Reducir el texto", {QKeySequence::ZoomOut, Keypad(Qt::Key_Minus)});
+    f.TamanoNormal = Shortcut(window, "TamanoNormal", "Tamaño normal del texto",
+                              {QKeySequence(Qt::CTRL | Qt::Key_0), Keypad(Qt::Key_0)});
+    f.Refresco = new QTimer(window);
+    f.Refresco->setObjectName("Refresco");
+    f.Refresco->setSingleShot(true);
+    f.Refresco->setInterval(0);
+}
+
+}  // namespace learn

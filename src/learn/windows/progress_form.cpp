@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/progress_form.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "guikit/form.h"
+
+namespace learn {
+
+void BuildProgresoForm(QDialog* window, ProgresoForm& f) {
+    guikit::SetUpWindow(window, {"FProgreso", "Progreso", guikit::kSizableFrame, guikit::TextFont(13), {620, 440}});
+    guikit::FormBuilder b(window);
+    f.Tabla = b.Put(new QTextBrowser(window), {"Tabla", {}, 0}, "Progreso por tipo de ejercicio");
+    f.Tabla->setTabChangesFocus(true);
+    f.Donde = b.Label(window, {"Donde", {}}, "");
+    f.Donde->setWordWrap(true);
+    f.Donde->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    f.BtReiniciar = b.Button(window, {"BtReiniciar", {}, 1}, "&Reiniciar progreso...", "Reiniciar progreso");
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 2}, "Cerrar", "Cerrar");
+    f.BtCerrar->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(f.BtReiniciar);
+    buttons->addStretch(1);
+    buttons->addWidget(f.BtCerrar);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(f.Tabla, 1);
+    layout->addWidget(f.Donde);
+    layout->addLayout(buttons);
+    b.ApplyTabOrder();
+}
+
+}  // namespace learn

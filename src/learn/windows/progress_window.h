@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The progress window: the progress kept for every kind of exercise, what needs work, where it is
+// kept; "Reiniciar progreso" empties it after asking.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "learn/windows/progress_form.h"
+#include "learn/practice/progress.h"
+
+class TFProgreso : public QDialog {
+    Q_OBJECT
+public:
+    // `reset` empties the progress kept; it is called once the user has said yes.
+    TFProgreso(QWidget* parent, std::function<void()> reset);
+    learn::ProgresoForm& Form() { return ui; }
+    void Show(const learn::Progress& progress, const QString& file);
+
+private:
+    void BindHandlers();
+    void BtReiniciarClick();
+
+    learn::ProgresoForm ui{};
+    std::function<void()> reset_;
+};

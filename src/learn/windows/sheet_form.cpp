@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/sheet_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <span>
+#include <string>
+
+#include "guikit/form.h"
+#include "learn/exercises.h"
+#include "util/limits.h"
+
+namespace learn {
+
+void BuildHojaForm(QDialog* window, HojaForm& f) {
+    guikit::SetUpWindow(window, {"FHoja", "Hoja de ejercicios", guikit::kDialogFrame, guikit::TextFont(13), {}});
+    guikit::FormBuilder b(window);
+    auto* grid = new QGridLayout(window);
+    grid->addWidget(b.Label(window, {"LTipos", {}}, "Ejercicios:"), 0, 0, Qt::AlignTop);
+    auto* list = new QGridLayout;  // the kinds in two columns
+    const std::span<const KindInfo> kinds = Kinds();
+    const int rows = static_cast<int>((kinds.size() + 1) / 2);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const std::string name = "Tipo" + std::to_string(k);
+        QCheckBox* box = b.Put(new QCheckBox(QString::fromUtf8(kinds[k].name), window),
+                               {name.c_str(), {}, static_cast<int>(k)}, kinds[k].name);
+        box->setChecked(true);
+        list->addWidget(box, static_cast<int>(k) % rows, static_cast<int>(k) / rows);
+        f.Tipos.push_back(box);
+    }
+    const int after = static_cast<int>(f.Tipos.size());
+    grid->addLayout(list, 0, 1, 1, 2);
+    f.LCuantos = b.Label(window, {"LCuantos", {}}, "&Cuántos:");
+    f.SpCuantos = b.NumberBox(window, {"SpCuantos", {}, after}, "Cuántos ejercicios", 1, 100, 10);
+    f.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
+    f.CbNivel = b.Combo(window, {"CbNivel", {}, after + 1}, "Nivel");
+    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) f.CbNivel->addItem(level);
+    f.LDesde = b.Label(window, {"LDesde", {}}, "&Desde:");
+    f.SpDesde = b.NumberBox(window, {"SpDesde", {}, after + 2}, "Desde", 0, util::kMaxInteger, 2);
+    f.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta:");
+    f.SpHasta = b.NumberBox(window, {"SpHasta", {}, after + 3}, "Hasta", 0, util::kMaxInteger, 100);
+    f.SpDesde->setEnabled(false);  // the range is for "Personalizado"
+    f.SpHasta->setEnabled(false);
+    f.LGrupo = b.Label(window, {"LGrupo", {}}, "Nú&meros por m.c.d. o m.c.m.:");
+    f.CbGrupo = b.Combo(window, {"CbGrupo", {}, after + 4}, "Números por m.c.d. o m.c.m.");
+    for (const char* group : {"Según el nivel", "2", "3"}) f.CbGrupo->addItem(QString::fromUtf8(group));
+    f.LVersiones = b.Label(window, {"LVersiones", {}}, "&Versiones:");
+    f.SpVersiones = b.NumberBox(window, {"SpVersiones", {}, after + 5}, "Versiones", 1, 6, 1);
+    f.ChProcedimiento = b.Put(new QCheckBox(QStringLiteral("Soluciones con el &procedimiento"), window),
+                              {"ChProcedimiento", {}, after + 6}, "Soluciones con el procedimiento");
+    f.LSemilla = b.Label(window, {"LSemilla", {}}, "&Semilla:");
+    f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 7}, "Semilla", 1, util::kMaxInteger, 1);
+    f.BtOtra = b.Button(window, {"BtOtra", {}, after + 8}, "&Otra", "Otra semilla");
+    const std::pair<QLabel*, QWidget*> rows_of[] = {{f.LCuantos, f.SpCuantos}, {f.LNivel, f.CbNivel},
+                                                    {f.LDesde, f.SpDesde},     {f.LHasta, f.SpHasta},
+                                                    {f.LGrupo, f.CbGrupo},     {f.LVersiones, f.SpVersiones}};
+    int r = 1;
+    for (const auto& [label, box] : rows_of) {
+        label->setBuddy(box);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1);
+        ++r;
+    }
+    grid->addWidget(f.ChProcedimiento, r++, 1, 1, 2);
+    f.LSemilla->setBuddy(f.SpSemilla);
+    grid->addWidget(f.LSemilla, r, 0);
+    grid->addWidget(f.SpSemilla, r, 1);
+    grid->addWidget(f.BtOtra, r++, 2);
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, after + 9}, "&Guardar...", "Guardar la hoja");
+    f.BtCancelar = b.Button(window, {"BtCancelar", {}, after + 10}, "Cancelar", "Cancelar");
+    f.BtGuardar->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(f.BtGuardar);
+    buttons->addWidget(f.BtCancelar);
+    grid->addLayout(buttons, r, 0, 1, 3);
+    b.ApplyTabOrder();
+}
+
+}  // namespace learn

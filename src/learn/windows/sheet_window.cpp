@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/sheet_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+#include "guikit/guard.h"
+#include "learn/windows/practice_form.h"
+#include "learn/windows/render.h"
+#include "util/notices.h"
+
+TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {
+    learn::BuildHojaForm(this, ui);
+    BindHandlers();
+    FormCreate();
+}
+
+void TFHoja::FormCreate() { BtOtraClick(); }  // a seed of its own for every program run
+
+void TFHoja::BindHandlers() {
+    guikit::Bind(ui.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { CbNivelChange(); });
+    guikit::Bind(ui.BtOtra, &QPushButton::clicked, this, &TFHoja::BtOtraClick);
+    guikit::Bind(ui.BtGuardar, &QPushButton::clicked, this, &TFHoja::BtGuardarClick);
+    guikit::Bind(ui.BtCancelar, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+learn::SheetRequest TFHoja::Request() const {
+    learn::SheetRequest r;
+    for (std::size_t k = 0; k < ui.Tipos.size(); ++k)
+        if (ui.Tipos[k]->isChecked()) r.kinds.push_back(learn::Kinds()[k].kind);
+    r.count = ui.SpCuantos->value();
+    const int level = ui.CbNivel->currentIndex();
+    r.level = level >= 0 && level < learn::kCustomLevel ? level + 1 : 0;
+    r.range = {ui.SpDesde->value(), ui.SpHasta->value()};
+    r.group = ui.CbGrupo->currentIndex() == 1 ? 2 : ui.CbGrupo->currentIndex() == 2 ? 3 : 0;
+    r.versions = ui.SpVersiones->value();
+    r.worked_key = ui.ChProcedimiento->isChecked();
+    r.seed = static_cast<std::uint32_t>(ui.SpSemilla->value());
+    return r;
+}
+
+void TFHoja::CbNivelChange() {
+    const bool custom = ui.CbNivel->currentIndex() == learn::kCustomLevel;
+    ui.SpDesde->setEnabled(custom);
+    ui.SpHasta->setEnabled(custom);
+}
+
+void TFHoja::BtOtraClick() { ui.SpSemilla->setValue(static_cast<int>(learn::FreshSeed())); }
+
+void TFHoja::BtGuardarClick() {
+    const learn::SheetRequest request = Request();
+    if (request.kinds.empty()) {
+        util::ShowNotice("Hoja de ejercicios", "Elige al menos un tipo de ejercicio.");
+        return;
+    }
+    const std::vector<std::vector<learn::Exercise>> versions = learn::MakeSheets(request);
+    const std::string notice = learn::ShortSheetNotice(request, versions);
+    if (std::all_of(versions.begin(), versions.end(), [](const auto& v) { return v.empty(); })) {
+        util::ShowNotice("Hoja de ejercicios", notice + "\nNo se puede hacer la hoja.");
+        return;
+    }
+    if (!notice.empty()) util::ShowNotice("Hoja de ejercicios", notice);
+    const learn::Document sheet = learn::SheetDocument(request, versions);
+    const QString name = QStringLiteral("hoja-de-ejercicios-%1.pdf").arg(request.seed);
+    if (learn::AskAndSave(this, sheet, {QStringLiteral("Hoja de ejercicios"), "hoja", name})) accept();
+}

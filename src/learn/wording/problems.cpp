@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/wording/problems.h"
+
+#include <algorithm>
+
+#include "learn/school/writing.h"
+
+namespace learn {
+
+namespace {
+
+std::string N(std::int32_t n) { return NumberText(n); }
+std::string N64(std::int64_t n) { return NumberText(n); }
+
+bool Three(const std::vector<std::int32_t>& v) { return v.size() >= 3; }
+
+const Story kStories[] = {
+    {true, false, 10,
+     [](const std::vector<std::int32_t>& v) {
+         const std::int32_t length = std::max(v[0], v[1]),
+                            width = std::min(v[0], v[1]);  // the longer side is its length
+         return "El suelo de una habitación mide " + N(length) + " cm de largo y " + N(width) +
+                " cm de ancho. Se quiere cubrir con baldosas cuadradas iguales, lo más grandes posible y sin "
+                "cortar ninguna. ¿Cuántos centímetros mide el lado de cada baldosa?";
+     },
+     "El lado de la baldosa tiene que caber un número exacto de veces en el largo y en el ancho, y ser lo mayor "
+     "posible: se busca un divisor común, el mayor",
+     [](std::int64_t x) { return "Cada baldosa mide " + N64(x) + " cm de lado."; }, "cm"},
+    {true, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         return std::string(Three(v) ? "Tenemos tres cuerdas" : "Tenemos dos cuerdas") + " de " + NumberList(v) +
+                " metros. Queremos cortarlas en trozos iguales, lo más largos posible, sin que sobre nada. "
+                "¿Cuántos metros mide cada trozo?";
+     },
+     "Cada trozo tiene que caber un número exacto de veces en cada cuerda, y ser lo más largo posible: se busca "
+     "un divisor común, el mayor",
+     [](std::int64_t x) { return "Cada trozo mide " + N64(x) + " m."; }, "m"},
+    {true, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         std::string have = N(v[0]) + " lápices rojos" + (Three(v) ? ", " : " y ") + N(v[1]) + " azules";
+         if (Three(v)) have += " y " + N(v[2]) + " verdes";
+         return "Una papelería tiene " + have +
+                ". Quiere hacer paquetes iguales, con el mayor número de lápices posible, todos del mismo color "
+                "y sin que sobre ninguno. ¿Cuántos lápices lleva cada paquete?";
+     },
+     "El número de lápices de un paquete tiene que dividir exactamente a cada cantidad, y ser el mayor posible: se "
+     "busca un divisor común, el mayor",
+     [](std::int64_t x) { return "Cada paquete lleva " + N64(x) + (x == 1 ? " lápiz." : " lápices."); }, "lápices"},
+    {true, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         std::string who = N(v[0]) + " alumnos de 1.º" + (Three(v) ? ", " : " y ") + N(v[1]) + " de 2.º";
+         if (Three(v)) who += " y " + N(v[2]) + " de 3.º";
+         return "En una competición participan " + who +
+                ". Se forman equipos con el mismo número de alumnos, todos del mismo curso, lo más grandes "
+                "posible y sin que nadie se quede fuera. ¿Cuántos alumnos tiene cada equipo?";
+     },
+     "El número de alumnos de un equipo tiene que dividir exactamente a los de cada curso, y ser el mayor "
+     "posible: se busca un divisor común, el mayor",
+     [](std::int64_t x) { return "Cada equipo tiene " + N64(x) + (x == 1 ? " alumno." : " alumnos."); }, "alumnos"},
+    {false, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         std::string every = "uno cada " + N(v[0]) + " minutos" + (Three(v) ? ", " : " y ") + "otro cada " + N(v[1]);
+         if (Three(v)) every += " y otro cada " + N(v[2]);
+         return std::string(Three(v) ? "Tres" : "Dos") + " autobuses salen de la misma parada: " + every +
+                ". Si acaban de salir a la vez, ¿dentro de cuántos minutos volverán a salir juntos?";
+     },
+     "Vuelven a salir juntos cuando ha pasado un número exacto de vueltas de cada autobús, lo antes posible: se "
+     "busca un múltiplo común, el menor",
+     [](std::int64_t x) { return "Volverán a salir juntos dentro de " + N64(x) + " minutos."; }, "minutos"},
+    {false, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         std::string every = "uno cada " + N(v[0]) + " segundos" + (Three(v) ? ", " : " y ") + "otro cada " + N(v[1]);
+         if (Three(v)) every += " y otro cada " + N(v[2]);
+         return std::string(Three(v) ? "Tres" : "Dos") + " faros de la costa se encienden: " + every +
+                ". Ahora se han encendido a la vez. ¿Dentro de cuántos segundos volverán a encenderse juntos?";
+     },
+     "Se vuelven a encender juntos cuando han pasado varias vueltas exactas de cada faro, lo antes posible: se "
+     "busca un múltiplo común, el menor",
+     [](std::int64_t x) { return "Volverán a encenderse juntos dentro de " + N64(x) + " segundos."; }, "segundos"},
+    {false, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         std::string boxes = "cajas de " + N(v[0]) + " cm de alto en una columna" + (Three(v) ? ", " : " y ") +
+                             "cajas de " + N(v[1]) + " cm en otra";
+         if (Three(v)) boxes += " y cajas de " + N(v[2]) + " cm en una tercera";
+         return "Se apilan " + boxes + ". ¿A qué altura, la menor posible, quedan " +
+                (Three(v) ? "las tres" : "las dos") + " columnas igual de altas? Escríbela en centímetros.";
+     },
+     "La altura tiene que ser un número exacto de cajas en cada columna, y la menor posible: se busca un múltiplo "
+     "común, el menor",
+     [](std::int64_t x) { return "Las columnas quedan igual de altas a " + N64(x) + " cm."; }, "cm"},
+    {false, true, 1,
+     [](const std::vector<std::int32_t>& v) {
+         if (Three(v))
+             return "Ana va a la piscina cada " + N(v[0]) + " días; Luis, cada " + N(v[1]) + "; y Marta, cada " +
+                    N(v[2]) + ". Hoy han coincidido los tres. ¿Dentro de cuántos días volverán a coincidir?";
+         return "Ana va a la piscina cada " + N(v[0]) + " días, y Luis, cada " + N(v[1]) +
+                ". Hoy han coincidido. ¿Dentro de cuántos días volverán a coincidir?";
+     },
+     "Vuelven a coincidir cuando han pasado un número exacto de veces los días de cada uno, lo antes posible: se "
+     "busca un múltiplo común, el menor",
+     [](std::int64_t x) { return "Volverán a coincidir dentro de " + N64(x) + " días."; }, "días"},
+};
+
+}  // namespace
+
+std::span<const Story> Stories() { return kStories; }
+
+std::string WithUnit(const Story& story, std::int64_t answer) { return NumberText(answer) + " " + story.unit; }
+
+}  // namespace learn

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "learn/practice/progress.h"
+#include "learn/practice/score.h"
+
+namespace {
+
+using learn::Outcome;
+using learn::Tally;
+
+// What the pupil does with one exercise, "Descompón 360".
+enum class Act { Right, Wrong, Unreadable, Empty, Step, Solution };
+
+struct Case {
+    const char* name;
+    std::vector<Act> acts;
+    Tally tally;               // right, with hints, wrong, shown
+    const char* last_message;  // of the last answer; empty: not checked
+};
+
+TEST(Score, EachExerciseCountsOnceByItsFirstReadableAnswer) {
+    const Case cases[] = {
+        {"right", {Act::Right}, {1, 0, 0, 0}, "\u00A1Correcto!"},
+        {"Enter twice on a right answer", {Act::Right, Act::Right}, {1, 0, 0, 0}, "\u00A1Correcto!"},
+        {"wrong, then right",
+         {Act::Wrong, Act::Right},
+         {0, 0, 1, 0},
+         "\u00A1Correcto! No suma: cuenta la primera respuesta."},
+        {"wrong twice", {Act::Wrong, Act::Wrong}, {0, 0, 1, 0}, "El producto da 720, no 360"},
+        {"right, then wrong", {Act::Right, Act::Wrong}, {1, 0, 0, 0}, ""},
+        {"unreadable, then right", {Act::Unreadable, Act::Right}, {1, 0, 0, 0}, ""},
+        {"unreadable only", {Act::Unreadable}, {0, 0, 0, 0}, "No entiendo la respuesta: 2^3\u00B7?x"},
+        {"nothing written", {Act::Empty}, {0, 0, 0, 0}, "Escribe tu respuesta"},
+        {"the solution, then right",
+         {Act::Solution, Act::Right},
+         {0, 0, 0, 1},
+         "\u00A1Correcto! No suma: ya has visto la solución."},
+        {"the solution twice", {Act::Solution, Act::Solution}, {0, 0, 0, 1}, ""},
+        {"a step, then right",
+         {Act::Step, Act::Right},
+         {0, 1, 0, 0},
+         "\u00A1Correcto! Cuenta como acierto con pistas."},
+        {"a step, then wrong", {Act::Step, Act::Wrong}, {0, 0, 1, 0}, ""},
+        {"right, then a step and the solution", {Act::Right, Act::Step, Act::Solution}, {1, 0, 0, 0}, ""},
+        {"wrong, then the solution", {Act::Wrong, Act::Solution}, {0, 0, 1, 0}, ""},
+    };
+    learn::Exercise e;
+    e.numbers = {360};
+    for (const Case& c : cases) {
+        learn::Session session;
+        session.Pose(e);
+        learn::Reply last;
+        for (Act act : c.acts) {
+            switch (act) {
+            case Act::Right: last = session.Answer("2^3·3^2·5"); break;
+            case Act::Wrong: last = session.Answer("2^4·3^2·5"); break;
+            case Act::Unreadable: last = session.Answer("2^3·x"); break;
+            case Act::Empty: last = session.Answer("  "); break;
+            case Act::Step: ASSERT_TRUE(session.NextStep().has_value()); break;
+            case Act::Solution: session.ShowSolution(); break;
+            }
+        }
+        EXPECT_EQ(session.Score(), c.tally) << c.name;
+        if (*c.last_message) {
+            EXPECT_EQ(last.message, c.last_message) << c.name;
+        }
+    }
+}
+
+TEST(Score, AcrossExercisesAndItsText) {
+    learn::Session session;
+    learn::Exercise e;
+    e.numbers = {12};
+    EXPECT_EQ(session.Score().Text(), "Aciertos: 0 de 0, con pistas: 0");
+    session.Pose(e);
+    const learn::Reply first = session.Answer("2^2·3");
+    EXPECT_EQ(first.counted, Outcome::Right);
+    EXPECT_EQ(first.tone, learn::Reply::Tone::Right);
+    EXPECT_FALSE(session.Answer("2^2·3").counted) << "counted once";
+    session.Pose(e);
+    EXPECT_EQ(session.NextStep(), "Paso 1: 12 : 2 = 6");
+    EXPECT_EQ(session.NextStep(), "Paso 2: 6 : 2 = 3");
+    EXPECT_EQ(session.NextStep(), "Paso 3: 3 : 3 = 1");
+    EXPECT_FALSE(session.NextStep()) << "no more steps";
+    EXPECT_EQ(session.Answer("2·2·3").counted, Outcome::RightWithHints);
+    session.Pose(e);
+    EXPECT_EQ(session.ShowSolution(), Outcome::Shown);
+    session.Pose(e);
+    EXPECT_EQ(session.Answer("").tone, learn::Reply::Tone::Neutral);
+    EXPECT_EQ(session.Answer("3·4").counted, Outcome::Wrong);
+    EXPECT_EQ(session.Score().Text(), "Aciertos: 1 de 4, con pistas: 1");
+}
+
+TEST(Progress, KeptPerKindWithTheStreakAndWhatNeedsWork) {
+    learn::Progress p;
+    EXPECT_TRUE(p.Empty());
+    for (Outcome o : {Outcome::Right, Outcome::Right, Outcome::RightWithHints, Outcome::Right, Outcome::Right})
+        p.Record(learn::Kind::Factorise, o);
+    EXPECT_EQ(p.Of(learn::Kind::Factorise), (learn::KindProgress{5, 4, 1, 2}));
+    for (Outcome o : {Outcome::Wrong, Outcome::Shown, Outcome::Right}) p.Record(learn::Kind::Lcm, o);
+    EXPECT_EQ(p.Of(learn::Kind::Lcm), (learn::KindProgress{3, 1, 0, 1}));
+    EXPECT_EQ(p.NeedsWork(), std::vector<learn::Kind>{learn::Kind::Lcm});
+    EXPECT_EQ(p.Summary(learn::Kind::Factorise), "5 hechos, 4 bien sin ayuda, 1 con pistas, racha de 2");
+    EXPECT_EQ(learn::PlainText(p.Report()).find("Para repasar: «m.c.m.»") != std::string::npos, true);
+    // Written and read back the same.
+    const std::optional<learn::Progress> back = learn::Progress::Read(p.Write());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, p);
+}
+
+TEST(Progress, ADamagedTextIsNotReadAsProgress) {
+    learn::Progress p;
+    p.Record(learn::Kind::Gcd, Outcome::Right);
+    const std::string good = p.Write();
+    EXPECT_TRUE(learn::Progress::Read(good));
+    EXPECT_TRUE(learn::Progress::Read("enteros-progreso 1\r\nmcd 1 1 0 1\r\n")) << "CR LF line ends";
+    EXPECT_EQ(learn::Progress::Read("enteros-progreso 1\nsumas 4 4 0 4\nmcd 1 1 0 1\n")->Of(learn::Kind::Gcd).done, 1)
+        << "a kind of a later version is left aside";
+    const char* damaged[] = {
+        "",
+        "mcd 1 1 0 1\n",                                   // no first line
+        "enteros-progreso 2\nmcd 1 1 0 1\n",               // another format
+        "enteros-progreso 1\nmcd 1 1 0\n",                 // a field missing
+        "enteros-progreso 1\nmcd 1 2 0 1\n",               // more right than done
+        "enteros-progreso 1\nmcd 3 2 0 3\n",               // a streak longer than the right ones
+        "enteros-progreso 1\nmcd -1 0 0 0\n",              // negative
+        "enteros-progreso 1\nmcd 01 1 0 1\n",              // not written by the program
+        "enteros-progreso 1\nmcd 99999999999 1 0 1\n",     // beyond any count
+        "enteros-progreso 1\nmcd 1 1 0 1\nmcd 1 1 0 1\n",  // twice
+        "enteros-progreso 1\nmcd 1 1 0 1",                 // cut before its end
+        "enteros-progreso 1\nmcd 1 1 0 1 x\n",
+        "\x01\x02\n",
+    };
+    for (const char* text : damaged) EXPECT_FALSE(learn::Progress::Read(text)) << text;
+    EXPECT_FALSE(learn::Progress::Read(good.substr(0, good.size() - 3)));
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/resource.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTextBrowser>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "learn/windows/sheet_window.h"
+#include "learn/windows/practice_window.h"
+#include "learn/windows/progress_window.h"
+#include "support/gui_fixture.h"
+
+namespace {
+
+using learn::Kind;
+using testing_support::GuiTest;
+
+QString ProgressFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+std::string ProgressFile() { return (ProgressFolder() + QStringLiteral("/progreso.txt")).toStdString(); }
+
+class Practicar : public GuiTest {
+protected:
+    // Qt's test folder for what the program keeps lies under the home folder: each test gets a
+    // home of its own, so that no test sees another's progress, even when they run side by side.
+    void SetUp() override {
+        const char* home = std::getenv("HOME");
+        if (home != nullptr) old_home_ = home;
+        ::setenv("HOME", dir.Path().c_str(), 1);
+        CleanProgress();
+        Open();
+    }
+    void TearDown() override {
+        CleanProgress();
+        app.reset();
+        if (old_home_)
+            ::setenv("HOME", old_home_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
+    }
+    static void CleanProgress() { QDir(ProgressFolder()).removeRecursively(); }
+    void Open() {
+        Start();
+        f->OpPractica->trigger();
+        w = prin->Practica();
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);  // the offscreen platform leaves the main window active
+        w->Form().CbEjercicio->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w->Form().CbEjercicio);
+    }
+    // The program again, as on another day.
+    void Restart() {
+        app.reset();
+        Open();
+    }
+    std::string Verdict() const { return w->Form().Veredicto->text().toStdString(); }
+    std::string Score() const { return w->Form().Puntos->text().toStdString(); }
+    void Answer(const char* text) {
+        Type(w->Form().EdRespuesta, QString::fromUtf8(text));
+        Enter(w->Form().EdRespuesta);
+    }
+    void Choose(Kind kind) { w->Form().CbEjercicio->setCurrentIndex(static_cast<int>(kind)); }
+    void Custom(int low, int high) {
+        w->Form().CbNivel->setCurrentIndex(learn::kCustomLevel);
+        w->Form().SpDesde->setValue(low);
+        w->Form().SpHasta->setValue(high);
+    }
+    // A button pressed from the keyboard: the focus on it, then the space bar.
+    static void Press(QPushButton* button) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+    TFPractica* w = nullptr;
+
+private:
+    std::optional<std::string> old_home_;
+};
+
+// A pupil's session from the keyboard alone, scored as a teacher would.
+TEST_F(Practicar, AKeyboardSessionScoredHonestly) {
+    EXPECT_FALSE(w->isModal());
+    EXPECT_FALSE(w->Form().SpDesde->isEnabled()) << "the range is for «Personalizado»";
+    Choose(Kind::Factorise);
+    Custom(360, 360);
+    EXPECT_TRUE(w->Form().SpDesde->isEnabled());
+    Press(w->Form().BtNuevo);
+    EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Descompón 360 en factores primos.");
+    EXPECT_EQ(QApplication::focusWidget(), w->Form().EdRespuesta);
+    QTest::keyClicks(w->Form().EdRespuesta, QStringLiteral("2^4·3^2·5"));
+    Enter(w->Form().EdRespuesta);
+    EXPECT_EQ(Verdict(), "El producto da 720, no 360");
+    EXPECT_EQ(Score(), "Aciertos: 0 de 1, con pistas: 0") << "the first answer decides";
+    Answer("2³ · 3² · 5");
+    EXPECT_EQ(Verdict(), "¡Correcto! No suma: cuenta la primera respuesta.");
+    Enter(w->Form().EdRespuesta);
+    Enter(w->Form().EdRespuesta);
+    EXPECT_EQ(Verdict(), "¡Correcto! No suma: cuenta la primera respuesta.") << "Enter again repeats the verdict";
+    EXPECT_EQ(Score(), "Aciertos: 0 de 1, con pistas: 0");
+    Press(w->Form().BtSolucion);
+    EXPECT_TRUE(w->Form().Solucion->isVisible());
+    EXPECT_TRUE(w->Form().Solucion->toPlainText().contains(QString::fromUtf8("360 = 2³ · 3² · 5")));
+
+    Press(w->Form().BtNuevo);
+    EXPECT_FALSE(w->Form().Solucion->isVisible());
+    EXPECT_EQ(Verdict(), "");
+    Answer("2^3·x");
+    EXPECT_EQ(Verdict(), "No entiendo la respuesta: 2^3·?x");
+    EXPECT_EQ(w->Form().EdRespuesta->cursorPosition(), 4);
+    Answer("");
+    EXPECT_EQ(Verdict(), "Escribe tu respuesta") << "the old verdict goes";
+    EXPECT_EQ(Score(), "Aciertos: 0 de 1, con pistas: 0") << "neither counts";
+    Press(w->Form().BtPista);
+    EXPECT_TRUE(w->Form().Pasos->isVisible());
+    EXPECT_EQ(w->Form().Pasos->text().toStdString(), "Paso 1: 360 : 2 = 180");
+    EXPECT_EQ(QApplication::focusWidget(), w->Form().EdRespuesta) << "back to the answer";
+    Press(w->Form().BtPista);
+    EXPECT_EQ(w->Form().Pasos->text().toStdString(), "Paso 1: 360 : 2 = 180\nPaso 2: 180 : 2 = 90");
+    Answer("2^3·3^2·5");
+    EXPECT_EQ(Verdict(), "¡Correcto! Cuenta como acierto con pistas.");
+    EXPECT_EQ(Score(), "Aciertos: 0 de 2, con pistas: 1");
+
+    Press(w->Form().BtNuevo);
+    Press(w->Form().BtSolucion);  // the solution before any answer closes the exercise
+    Answer("2^3·3^2·5");
+    EXPECT_EQ(Verdict(), "¡Correcto! No suma: ya has visto la solución.");
+    EXPECT_EQ(Score(), "Aciertos: 0 de 3, con pistas: 1");
+    Press(w->Form().BtNuevo);
+    Answer("360 = 2^3.3^2.5");
+    EXPECT_EQ(Verdict(), "¡Correcto!");
+    EXPECT_EQ(Score(), "Aciertos: 1 de 4, con pistas: 1");
+}
+
+// A screen reader reads the verdict and the score as they change (their change events reach
+// AT-SPI; the offscreen platform has no accessibility bridge to watch them here).
+TEST_F(Practicar, TheVerdictAndTheScoreCarryTheirTextForAScreenReader) {
+    Choose(Kind::Gcd);
+    Custom(12, 18);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    EXPECT_EQ(w->Form().EdRespuesta->accessibleDescription(), w->Form().Pregunta->text())
+        << "the question, read with the field";
+    Answer(w->Current().Answer().c_str());
+    const QLabel* verdict = w->Form().Veredicto;
+    EXPECT_EQ(verdict->accessibleName(), QStringLiteral("Resultado de la comprobación: ¡Correcto!"));
+    EXPECT_EQ(verdict->accessibleDescription(), QStringLiteral("¡Correcto!"));
+    EXPECT_EQ(w->Form().Puntos->accessibleName(), QStringLiteral("Puntuación: Aciertos: 1 de 1, con pistas: 0"));
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    EXPECT_EQ(verdict->accessibleName(), QStringLiteral("Resultado de la comprobación")) << "cleared";
+    QTest::mouseClick(w->Form().BtPista, Qt::LeftButton);
+    EXPECT_TRUE(w->Form().Pasos->accessibleName().startsWith(QStringLiteral("Pasos: Paso 1: ")));
+}
+
+// A word problem takes several lines: the window grows for them, on its screen, even when it
+// was placed at the bottom of the screen.
+TEST_F(Practicar, ALongQuestionShowsWholeWithinTheScreen) {
+    const QRect room = w->screen()->availableGeometry();
+    w->resize(600, 320);
+    w->move(w->x(), room.bottom() - w->frameGeometry().height());
+    Choose(Kind::Problem);
+    Press(w->Form().BtNuevo);
+    QApplication::processEvents();
+    const QLabel* question = w->Form().Pregunta;
+    ASSERT_GT(question->text().size(), 100) << question->text().toStdString();
+    EXPECT_GE(question->height(), question->heightForWidth(question->width())) << "no line cut off";
+    EXPECT_TRUE(room.contains(w->frameGeometry())) << "on the screen";
+}
+
+TEST_F(Practicar, UsesTheMainWindowsSeriesAndSaysWhatIsMissingForTheKind) {
+    Choose(Kind::Gcd);
+    QTest::mouseClick(w->Form().BtSerie, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().text, "La serie necesita al menos dos números.");
+    Add("0");
+    Add("1");
+    Choose(Kind::Factorise);
+    QTest::mouseClick(w->Form().BtSerie, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().text,
+              "N vale 1 y la serie no tiene ninguno: para descomponer hace falta un número mayor que 1.");
+    Add("12");
+    Add("18");
+    Choose(Kind::Gcd);
+    QTest::mouseClick(w->Form().BtSerie, Qt::LeftButton);
+    EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Calcula el m.c.d. de 1, 12 y 18.") << "0 left out";
+    Answer("36");
+    EXPECT_EQ(Verdict(), "Ese es el m.c.m., no el m.c.d.");
+}
+
+TEST_F(Practicar, ARangeThatCannotGiveTheKindSaysSoAtOnce) {
+    Choose(Kind::Gcd);
+    Custom(5, 5);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().text,
+              "Para el m.c.d. hacen falta 2 números distintos mayores que 0 entre «Desde» y «Hasta».");
+    EXPECT_FALSE(w->HasExercise());
+    Choose(Kind::Factorise);
+    Custom(2147483647, 2147483647);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Descompón 2 147 483 647 en factores primos.");
+}
+
+// The progress is kept between runs, in the user's data folder, and survives what can go wrong.
+TEST_F(Practicar, ProgressIsKeptBetweenRuns) {
+    EXPECT_EQ(w->Form().Progreso->text().toStdString(), "Progreso en «Descomponer»: ningún ejercicio hecho todavía.");
+    Choose(Kind::Factorise);
+    Custom(12, 12);
+    for (const char* answer : {"2^2·3", "2·3"}) {  // two saves in a row
+        QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+        Answer(answer);
+    }
+    const std::string kept = testing_support::ReadBytes(ProgressFile());
+    EXPECT_NE(kept.find("\ndescomponer 2 1 0 0\n"), std::string::npos) << kept;
+    EXPECT_EQ(QDir(ProgressFolder()).entryList(QDir::Files), QStringList{QStringLiteral("progreso.txt")})
+        << "no half-written file left";
+    Restart();
+    EXPECT_EQ(w->Form().Progreso->text().toStdString(),
+              "Progreso en «Descomponer»: 2 hechos, 1 bien sin ayuda, 0 con pistas, racha de 0.");
+    QTest::mouseClick(w->Form().BtProgreso, Qt::LeftButton);
+    TFProgreso* p = w->ProgresoWindow();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Form().Tabla->toPlainText().contains(QStringLiteral("Descomponer")));
+    EXPECT_TRUE(p->Form().Donde->text().contains(QStringLiteral("no se envía a ninguna parte")));
+    sink.answers = {util::kAnswerNo, util::kAnswerYes};
+    QTest::mouseClick(p->Form().BtReiniciar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().text,
+              "¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.");
+    EXPECT_EQ(w->Progress().Of(Kind::Factorise).done, 2) << "No keeps it";
+    QTest::mouseClick(p->Form().BtReiniciar, Qt::LeftButton);
+    sink.TakeOne();
+    EXPECT_TRUE(w->Progress().Empty());
+    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 0 0 0 0\n"), std::string::npos);
+    EXPECT_TRUE(p->Form().Tabla->toPlainText().contains(QStringLiteral("Todavía no has hecho ningún ejercicio")));
+}
+
+TEST_F(Practicar, ADamagedProgressFileIsSetAsideWithANotice) {
+    app.reset();
+    QDir().mkpath(ProgressFolder());
+    testing_support::WriteBytes(ProgressFile(), "enteros-progreso 1\ndescomponer 9 99 0 0\n");
+    Open();
+    const std::string notice = sink.TakeOne().text;
+    EXPECT_EQ(notice.rfind("El progreso guardado estaba dañado. Se ha apartado como «", 0), 0u) << notice;
+    EXPECT_NE(notice.find("progreso-dañado-"), std::string::npos);
+    EXPECT_TRUE(w->Progress().Empty());
+    const QStringList aside = QDir(ProgressFolder()).entryList({QStringLiteral("progreso-dañado-*.txt")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(testing_support::ReadBytes((ProgressFolder() + QLatin1Char('/') + aside[0]).toStdString()),
+              "enteros-progreso 1\ndescomponer 9 99 0 0\n")
+        << "kept as it was";
+}
+
+// A full disk: the save fails, says so once, and the file kept before is whole.
+TEST_F(Practicar, AFullDiskLeavesTheProgressKeptBeforeWhole) {
+    Choose(Kind::Factorise);
+    Custom(12, 12);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    Answer("2^2·3");
+    const std::string before = testing_support::ReadBytes(ProgressFile());
+    ASSERT_FALSE(before.empty());
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 64;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    for (int k = 0; k < 2; ++k) {
+        QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+        Answer("2^2·3");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    const std::string notice = sink.TakeOne().text;  // once, not at every answer
+    EXPECT_EQ(notice.rfind("No se puede guardar el progreso en «", 0), 0u) << notice;
+    EXPECT_EQ(testing_support::ReadBytes(ProgressFile()), before);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    Answer("2^2·3");
+    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 4 4 0 4\n"), std::string::npos)
+        << "saved again once there is room";
+}
+
+TEST_F(Practicar, SheetsForAWholeClassComeBackTheSameForTheSameSeed) {
+    QTest::mouseClick(w->Form().BtHoja, Qt::LeftButton);
+    TFHoja* hoja = w->Hoja();
+    ASSERT_NE(hoja, nullptr);
+    hoja->Form().SpCuantos->setValue(12);
+    hoja->Form().SpSemilla->setValue(4242);
+    hoja->Form().SpVersiones->setValue(3);
+    hoja->Form().ChProcedimiento->setChecked(true);
+    save_answers.push_back(dir.File("hoja.txt"));
+    QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);
+    const std::string sheet = testing_support::ReadBytes(dir.File("hoja.txt"));
+    for (const char* part : {"Hoja de ejercicios \u2014 Versión A\n", "\fHoja de ejercicios \u2014 Versión C\n",
+                             "Nombre: ", "Curso: ", "Fecha: ", "Nivel 1. Semilla 4242", "12. ",
+                             "\fSoluciones \u2014 Versión A\n", "\fSoluciones \u2014 Versión C\n"})
+        EXPECT_NE(sheet.find(part), std::string::npos) << part;
+    QTest::mouseClick(w->Form().BtHoja, Qt::LeftButton);
+    save_answers.push_back(dir.File("otra.txt"));
+    QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(testing_support::ReadBytes(dir.File("otra.txt")), sheet);
+    QTest::mouseClick(w->Form().BtHoja, Qt::LeftButton);
+    save_answers.push_back(dir.File("hoja.pdf"));
+    QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(testing_support::ReadBytes(dir.File("hoja.pdf")).substr(0, 5), "%PDF-");
+    // A range that gives fewer exercises than asked says so, and the sheet has what it can.
+    QTest::mouseClick(w->Form().BtHoja, Qt::LeftButton);
+    for (QCheckBox* box : hoja->Form().Tipos) box->setChecked(false);
+    hoja->Form().Tipos[0]->setChecked(true);
+    hoja->Form().CbNivel->setCurrentIndex(learn::kCustomLevel);
+    hoja->Form().SpDesde->setValue(360);
+    hoja->Form().SpHasta->setValue(370);
+    hoja->Form().SpVersiones->setValue(1);
+    save_answers.push_back(dir.File("corta.txt"));
+    QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().text,
+              "Con estos tipos de ejercicio y estos números solo salen 10 ejercicios distintos, no 12.");
+    EXPECT_NE(testing_support::ReadBytes(dir.File("corta.txt")).find("10. "), std::string::npos);
+}
+
+}  // namespace

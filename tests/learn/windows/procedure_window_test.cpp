@@ -1,0 +1,246 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "learn/windows/practice_window.h"
+#include "learn/windows/procedure_window.h"
+#include "learn/windows/render.h"
+#include "support/gui_fixture.h"
+#include "support/pdf_text.h"
+
+namespace {
+
+using testing_support::GuiTest;
+
+class Procedimiento : public GuiTest {
+protected:
+    // Each test starts at the normal size, whatever an earlier one kept.
+    void SetUp() override {
+        QSettings().remove(QStringLiteral("procedimiento/zoom"));
+        Start();
+    }
+    void TearDown() override { QSettings().remove(QStringLiteral("procedimiento/zoom")); }
+    // What the window shows, once it has caught up with the main window.
+    std::string Shown() {
+        QApplication::processEvents();
+        return prin->Procedimiento()->Form().Texto->toPlainText().toStdString();
+    }
+    static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(Procedimiento, FollowsTheMainWindowAndCopiesItsWorking) {
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_TRUE(Has(Shown(), "Escribe un número en N")) << Shown();
+
+    for (const char* n : {"12", "18", "25"}) Add(n);
+    std::string shown = Shown();
+    EXPECT_TRUE(Has(shown, "Descomposición en factores primos de 25")) << shown;
+    EXPECT_TRUE(Has(shown, "m.c.d. = factores comunes con el menor exponente = 1")) << shown;
+    EXPECT_TRUE(Has(shown, "= 900")) << shown;
+
+    f->LstBases->setCurrentIndex(f->LstBases->findText("3"));  // the chosen base
+    EXPECT_TRUE(Has(Shown(), "25 en base 3 es 221")) << Shown();
+
+    ClickLine(f->IdLst, 0);  // another N
+    shown = Shown();
+    EXPECT_TRUE(Has(shown, "12 = 2² · 3")) << shown;
+    EXPECT_TRUE(Has(shown, "12 en base 3 es 110")) << shown;
+
+    QTest::mouseClick(w->Form().BtCopiar, Qt::LeftButton);
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied, learn::PlainText(w->Working()));
+    EXPECT_TRUE(Has(copied, "12 │ 2")) << copied;
+    // A selection copied from the view holds no character that only keeps a line whole.
+    w->Form().Texto->selectAll();
+    w->Form().Texto->copy();
+    const QString selected = QApplication::clipboard()->text();
+    EXPECT_TRUE(selected.contains(QStringLiteral("m.c.m.(12, 18) = 12 · 18 : m.c.d.(12, 18) = 216 : 6 = 36")));
+    EXPECT_FALSE(selected.contains(QChar(0x00A0)) || selected.contains(QChar(0x2060)));
+
+    // Closed and opened again, it shows the state of now.
+    w->close();
+    Add("7");
+    f->OpProced->trigger();
+    EXPECT_TRUE(Has(Shown(), "7 es primo")) << Shown();
+}
+
+TEST_F(Procedimiento, SavesItsWorkingAsTextAndAsPdf) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    QApplication::processEvents();
+    save_answers.push_back(dir.File("working.txt"));
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(testing_support::ReadBytes(dir.File("working.txt")), learn::PlainText(w->Working()));
+    save_answers.push_back(dir.File("working.pdf"));
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(testing_support::ReadBytes(dir.File("working.pdf")).substr(0, 5), "%PDF-");
+    save_answers.push_back(dir.File("missing/working.txt"));
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().kind, "error") << "a file that cannot be written says why";
+}
+
+// Ctrl + and Ctrl − zoom the whole working from 50 % to 300 %, Ctrl 0 brings it back; the size
+// is kept for the next opening, also of the next run of the program.
+TEST_F(Procedimiento, ZoomsTheWholeWorkingAndKeepsTheSize) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QApplication::processEvents();
+    const auto zoom_key = [w](QKeyCombination key) {
+        QTest::keyClick(w->Form().Texto, key.key(), key.keyboardModifiers());
+        QApplication::processEvents();
+        return w->Zoom();
+    };
+    const int text_px = w->Working().empty() ? 0 : w->Form().Texto->document()->defaultFont().pixelSize();
+    EXPECT_EQ(text_px, 13);
+    EXPECT_EQ(zoom_key(Qt::ControlModifier | Qt::Key_Plus), 110);
+    EXPECT_EQ(w->Form().Texto->document()->defaultFont().pixelSize(), 14) << "the text itself grows";
+    EXPECT_EQ(w->Form().Tamano->text(), QStringLiteral("110 %"));
+    EXPECT_EQ(w->Form().Tamano->accessibleName(), QStringLiteral("Tamaño del texto: 110 %"));
+    EXPECT_EQ(zoom_key(Qt::ControlModifier | Qt::Key_Minus), 100);
+    EXPECT_EQ(zoom_key(Qt::ControlModifier | Qt::Key_Minus), 90);
+    EXPECT_EQ(zoom_key(Qt::ControlModifier | Qt::Key_0), 100);
+    for (int i = 0; i < 20; ++i) zoom_key(Qt::ControlModifier | Qt::Key_Minus);
+    EXPECT_EQ(w->Zoom(), 50) << "no smaller than 50 %";
+    EXPECT_FALSE(w->Form().BtReducir->isEnabled());
+    for (int i = 0; i < 20; ++i) QTest::mouseClick(w->Form().BtAmpliar, Qt::LeftButton);
+    EXPECT_EQ(w->Zoom(), 300) << "no larger than 300 %";
+    EXPECT_FALSE(w->Form().BtAmpliar->isEnabled());
+    EXPECT_EQ(w->Form().Texto->document()->defaultFont().pixelSize(), 39);
+    EXPECT_EQ(zoom_key(Qt::ControlModifier | Qt::Key_Minus), 250);
+
+    // A new program, as on the next day: the window opens at the size it was left at.
+    app.reset();
+    Start();
+    Add("360");
+    f->OpProced->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(prin->Procedimiento()->Zoom(), 250);
+    EXPECT_EQ(prin->Procedimiento()->Form().Texto->document()->defaultFont().pixelSize(), 33);
+}
+
+// The factor tree's labels stay readable: never below 11 pixels on screen at any zoom (a large
+// tree grows, and the view scrolls), never below 9 points on paper (a large tree takes a page of
+// its own). Every text of the PDF is measured where it is drawn.
+TEST_F(Procedimiento, TreeLabelsStayReadableOnScreenAndOnPaper) {
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    QApplication::processEvents();
+    for (const std::int32_t n : {360, 1073741824, 2147483647, 223092870, 1162261467}) {
+        learn::Board board = w->Shown();
+        board.n = n;
+        for (const int zoom : {50, 100, 300}) {
+            w->SetZoom(zoom);
+            w->Follow(board);
+            w->Update();
+            const qreal label = learn::TreeLabelSize(*w->Form().Texto->document(), n);
+            EXPECT_GE(label, learn::kLeastLabelPixels) << n << " at " << zoom << " %";
+        }
+        if (n == 1073741824) {
+            QTest::qWait(100);  // the view lays out the rest of the working after showing its start
+            EXPECT_GE(learn::TreeLabelSize(*w->Form().Texto->document(), n), 30.0) << "the tree grows with the text";
+            EXPECT_GT(w->Form().Texto->horizontalScrollBar()->maximum(), 0) << "and the view scrolls";
+        }
+        const learn::Document working = learn::Procedure(board);
+        const std::string file = dir.File("tree.pdf");
+        learn::SavePdf(working, QString::fromStdString(file), QStringLiteral("Procedimiento"));
+        const std::vector<double> sizes = testing_support::PdfTextSizes(testing_support::ReadBytes(file));
+        ASSERT_GT(sizes.size(), 100u) << n;
+        EXPECT_GE(*std::min_element(sizes.begin(), sizes.end()), learn::kLeastLabelPoints - 0.01) << n;
+        QTextDocument paper;
+        learn::FillPaper(paper, working, learn::A4Page());
+        EXPECT_GE(learn::TreeLabelSize(paper, n), learn::kLeastLabelPoints) << n;
+    }
+}
+
+// Opening the working leaves the keyboard in the N field, and the window stands beside the main
+// window, not over it; so does "Practicar", which takes the keyboard, apart from both.
+TEST_F(Procedimiento, OpensBesideTheMainWindowAndLeavesItsTyping) {
+    ASSERT_EQ(prin->screen()->availableGeometry().size(), QSize(1280, 800));
+    prin->move(prin->screen()->availableGeometry().center() - prin->rect().center());  // as the program opens
+    f->IdN->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(f->IdN, Qt::Key_F5);
+    TFProced* w = prin->Procedimiento();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), f->IdN) << "the next number typed goes to N";
+    EXPECT_FALSE(w->frameGeometry().intersects(prin->frameGeometry()));
+    EXPECT_TRUE(prin->screen()->availableGeometry().contains(w->frameGeometry()));
+    QTest::keyClicks(f->IdN, "36");
+    EXPECT_EQ(f->IdN->text(), "36");
+
+    QTest::keyClick(f->IdN, Qt::Key_F6);
+    TFPractica* p = prin->Practica();
+    ASSERT_NE(p, nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(p->isActiveWindow()) << "it is typed into";
+    EXPECT_FALSE(p->frameGeometry().intersects(prin->frameGeometry()));
+    EXPECT_FALSE(p->frameGeometry().intersects(w->frameGeometry()));
+    EXPECT_FALSE(w->frameGeometry().intersects(prin->frameGeometry()));
+}
+
+// Each kind of file starts in its own folder, the one chosen last for it; the working suggests a
+// name from its N, and asks before it replaces a file.
+TEST_F(Procedimiento, SavingSuggestsANameKeepsItsFolderAndAsksBeforeReplacing) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    QApplication::processEvents();
+    std::filesystem::create_directory(dir.File("trabajos"));
+    const std::string saved = dir.File("trabajos/p.pdf");
+    save_answers.push_back(saved);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    ASSERT_EQ(dialog_requests.size(), 1u);
+    EXPECT_EQ(dialog_requests[0].purpose, "procedimiento");
+    EXPECT_EQ(dialog_requests[0].suggested_name, "procedimiento-360.pdf");
+    EXPECT_EQ(dialog_requests[0].folder.toStdString(), std::filesystem::current_path().string());
+    const std::string first = testing_support::ReadBytes(saved);
+    EXPECT_EQ(first.substr(0, 5), "%PDF-");
+
+    save_answers.push_back(std::nullopt);
+    f->OpGuard->trigger();  // the report keeps to its own folder
+    ASSERT_EQ(dialog_requests.size(), 2u);
+    EXPECT_EQ(dialog_requests[1].purpose, "informe");
+    EXPECT_EQ(dialog_requests[1].folder.toStdString(), std::filesystem::current_path().string());
+
+    // The same file again: "No" shows the dialog again, on that name; cancelling keeps the file.
+    testing_support::WriteBytes(saved, "kept");
+    save_answers.push_back(saved);
+    save_answers.push_back(std::nullopt);
+    sink.answers.push_back(util::kAnswerNo);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne(),
+              (testing_support::Notice{"question", "Guardar", "El fichero «p.pdf» ya existe. ¿Quieres reemplazarlo?"}));
+    ASSERT_EQ(dialog_requests.size(), 4u);
+    EXPECT_EQ(dialog_requests[2].folder.toStdString(), dir.File("trabajos")) << "the folder chosen last";
+    EXPECT_EQ(dialog_requests[3].suggested_name, "p.pdf");
+    EXPECT_EQ(testing_support::ReadBytes(saved), "kept");
+    // "Yes" replaces it.
+    save_answers.push_back(saved);
+    sink.answers.push_back(util::kAnswerYes);
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    EXPECT_EQ(sink.TakeOne().kind, "question");
+    EXPECT_EQ(testing_support::ReadBytes(saved).substr(0, 5), "%PDF-");
+}
+
+}  // namespace
