@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 
 #include "learn/exercises.h"
-#include "learn/windows/procedure_window.h"
 #include "learn/procedure.h"
+#include "learn/windows/procedure_window.h"
 #include "learn/windows/render.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "learn/maths/board.h"
 #include "learn/document.h"
+#include "learn/maths/board.h"
 #include "learn/practice.h"
 
 namespace learn {

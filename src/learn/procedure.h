@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "learn/maths/board.h"
 #include "learn/document.h"
+#include "learn/maths/board.h"
 
 namespace learn {
 

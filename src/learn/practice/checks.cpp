@@ -8,8 +8,8 @@
 
 #include "learn/school/primality.h"
 #include "learn/school/reading.h"
-#include "learn/working.h"
 #include "learn/school/writing.h"
+#include "learn/working.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 #include "util/limits.h"

@@ -10,12 +10,12 @@
 #include <stdexcept>
 
 #include "learn/practice/drawing.h"
-#include "learn/wording/problems.h"
 #include "learn/procedure.h"
+#include "learn/school/writing.h"
+#include "learn/wording/problems.h"
 #include "learn/wording/steps.h"
 #include "learn/wording/worked.h"
 #include "learn/working.h"
-#include "learn/school/writing.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 #include "util/limits.h"

@@ -17,9 +17,9 @@
 #include "guikit/guard.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
-#include "learn/windows/sheet_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/render.h"
+#include "learn/windows/sheet_window.h"
 #include "util/notices.h"
 
 namespace {

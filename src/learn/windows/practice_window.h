@@ -10,12 +10,12 @@
 
 #include <optional>
 
-#include "learn/maths/board.h"
 #include "learn/exercises.h"
-#include "learn/windows/practice_form.h"
+#include "learn/maths/board.h"
 #include "learn/practice/progress.h"
-#include "learn/windows/progress_store.h"
 #include "learn/practice/score.h"
+#include "learn/windows/practice_form.h"
+#include "learn/windows/progress_store.h"
 
 class TFHoja;
 class TFProgreso;

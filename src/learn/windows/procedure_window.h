@@ -10,8 +10,8 @@
 #include <QDialog>
 
 #include "learn/maths/board.h"
-#include "learn/windows/procedure_form.h"
 #include "learn/procedure.h"
+#include "learn/windows/procedure_form.h"
 
 class TFProced : public QDialog {
     Q_OBJECT

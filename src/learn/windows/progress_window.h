@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "learn/windows/progress_form.h"
 #include "learn/practice/progress.h"
+#include "learn/windows/progress_form.h"
 
 class TFProgreso : public QDialog {
     Q_OBJECT

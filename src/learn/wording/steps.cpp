@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "learn/school/primality.h"
-#include "learn/working.h"
 #include "learn/school/writing.h"
+#include "learn/working.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "learn/school/primality.h"
 #include "learn/procedure.h"
-#include "learn/working.h"
+#include "learn/school/primality.h"
 #include "learn/school/writing.h"
+#include "learn/working.h"
 #include "numbers/arith.h"
 
 namespace learn {

@@ -7,10 +7,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "learn/procedure.h"
 #include "learn/maths/tree.h"
-#include "learn/working.h"
+#include "learn/procedure.h"
 #include "learn/school/writing.h"
+#include "learn/working.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
 

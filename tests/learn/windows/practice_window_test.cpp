@@ -15,9 +15,9 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "learn/windows/sheet_window.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/progress_window.h"
+#include "learn/windows/sheet_window.h"
 #include "support/gui_fixture.h"
 
 namespace {
