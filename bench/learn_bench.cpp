@@ -12,8 +12,8 @@
 
 #include "learn/exercises.h"
 #include "learn/procedure.h"
+#include "learn/windows/pdf.h"
 #include "learn/windows/procedure_window.h"
-#include "learn/windows/render.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
 

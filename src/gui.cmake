@@ -8,8 +8,9 @@ set(CMAKE_AUTORCC ON)
 set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of the desktop entry")
 
 enteros_layer(enteros_guikit QT FOLDERS util guikit LINKS enteros_util Qt6::Widgets SOURCES
-  guikit/form.cpp guikit/form.h guikit/guard.h guikit/placement.cpp guikit/placement.h guikit/platform.cpp
-  guikit/platform.h guikit/strings.h guikit/widgets.cpp guikit/widgets.h)
+  guikit/fitting.cpp guikit/fitting.h guikit/form.cpp guikit/form.h guikit/guard.h guikit/placement.cpp guikit/placement.h guikit/platform.cpp
+  guikit/platform.h guikit/saving.cpp guikit/saving.h guikit/speech.cpp guikit/speech.h guikit/strings.h
+  guikit/widgets.cpp guikit/widgets.h)
 target_compile_definitions(enteros_guikit PUBLIC QT_NO_CONTEXTLESS_CONNECT)
 
 enteros_layer(enteros_about_window QT FOLDERS util about guikit LINKS enteros_guikit enteros_texts SOURCES

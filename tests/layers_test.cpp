@@ -95,4 +95,49 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
     EXPECT_GT(files, 20);
 }
 
+// "Aprender" keeps its rooms in layers, from the bottom up: maths (the numbers of each working,
+// no words), school (how school writes and reads numbers and sentences, and the document),
+// wording (sentences from the working), practice (exercises, checks, score, progress) and
+// windows (every Qt file). A room includes only its own headers and those of the rooms below; a
+// public header at the top of learn/ stands at the level of the room that implements it.
+int LearnLevel(const std::string& file) {
+    static const std::vector<std::string> rooms = {"maths", "school", "wording", "practice", "windows"};
+    static const std::map<std::string, int> interface = {{"learn/working.h", 0},
+                                                         {"learn/document.h", 1},
+                                                         {"learn/procedure.h", 2},
+                                                         {"learn/practice.h", 2},
+                                                         {"learn/exercises.h", 3}};
+    if (const auto found = interface.find(file); found != interface.end()) return found->second;
+    for (std::size_t r = 0; r < rooms.size(); ++r)
+        if (file.rfind("learn/" + rooms[r] + "/", 0) == 0) return static_cast<int>(r);
+    return -1;
+}
+
+TEST(Layers, LearnRoomsIncludeOnlyDownward) {
+    const fs::path src(ENTEROS_SOURCE_DIR);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src / "learn")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = fs::relative(entry.path(), src).generic_string();
+        const int level = LearnLevel(file);
+        if (entry.path().parent_path() == src / "learn" && file != "learn/README.md")
+            EXPECT_GE(level, 0) << file << ": only the public headers stand at the top of learn/";
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".h" && ext != ".cpp") continue;
+        ++files;
+        EXPECT_GE(level, 0) << file << " is in no room of learn/";
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("#include ", 0) != 0) continue;
+            const std::string target = line.substr(9);
+            if (target.size() > 2 && target[0] == '<' && target[1] == 'Q')
+                EXPECT_EQ(level, 4) << file << " includes " << target << ": Qt only in learn/windows/";
+            if (target.front() != '"' || target.rfind("\"learn/", 0) != 0) continue;
+            const std::string header = target.substr(1, target.find('"', 1) - 1);
+            EXPECT_LE(LearnLevel(header), level) << file << " includes " << header << ", a room above its own";
+        }
+    }
+    EXPECT_GT(files, 20);
+}
+
 }  // namespace

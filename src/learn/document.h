@@ -1,34 +1,45 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A worked explanation as a list of blocks (headings, sentences, formulas, tables and factor
-// trees), so that one wording serves the window, the clipboard, a text file and a PDF.
+// A worked explanation as a list of blocks (headings, sentences, formulas, columns of numbers,
+// division ladders and factor trees), so that one wording serves the window, the clipboard, a
+// text file and a PDF.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "learn/school/writing.h"
+#include "learn/maths/tree.h"
 
 namespace learn {
 
+// Columns of numbers, a row a line; numbers align on the right.
 struct Table {
     std::vector<std::vector<std::string>> rows;
-    bool header = false;         // the first row names the columns
-    bool ladder = false;         // a division ladder: dividends, a vertical rule, the divisor
-    bool names = false;          // the first column names the rows (left-aligned); numbers align right
-    std::size_t rule_after = 1;  // ladder: how many columns of dividends stand before the rule
-    bool note = false;           // the last column is a note beside the row (left-aligned, in grey)
+    bool header = false;  // the first row names the columns
+    bool names = false;   // the first column names the rows, on the left
+};
+
+// A division ladder: in each row the dividends, a vertical rule, the divisor, and a note beside
+// it (in grey on screen and paper).
+struct Ladder {
+    struct Row {
+        std::vector<std::string> dividends;
+        std::string divisor;
+        std::string note;
+    };
+    std::vector<Row> rows;
 };
 
 struct Block {
-    enum class Kind { Heading, Subheading, Text, Formula, Table, Tree };
+    enum class Kind { Heading, Subheading, Text, Formula, Table, Ladder, Tree };
     Kind kind = Kind::Text;
-    std::string text;            // Heading, Text, Formula
+    std::string text;            // Heading, Subheading, Text, Formula
     Table table;                 // Table
-    std::int32_t tree_of = 0;    // Tree: the number whose factor tree stands here (2 or more)
+    Ladder ladder;               // Ladder
+    std::vector<TreeNode> tree;  // Tree: the nodes, the root first
     bool new_page = false;       // on paper, the block starts a new page
-    bool keep_together = false;  // on paper, the block (its lines split at "\n") stays on one page
+    bool keep_together = false;  // on paper, the block stays on one page (a Text of several lines)
 };
 
 using Document = std::vector<Block>;
@@ -38,9 +49,10 @@ Block Subheading(std::string text);
 Block Text(std::string text);
 Block Formula(std::string text);
 Block TableBlock(Table table);
-Block TreeBlock(std::int32_t n);
+Block LadderBlock(Ladder ladder);
+Block TreeBlock(std::vector<TreeNode> tree);  // the tree of a number of 2 or more
 
-// The document as plain UTF-8 text: headings underlined, table columns aligned with blanks, the
+// The document as plain UTF-8 text: headings underlined, columns aligned with blanks, the
 // ladder's rule as "│", a factor tree as the line of each split, a form feed before a block that
 // starts a new page.
 std::string PlainText(const Document& document);

@@ -16,6 +16,7 @@
 #include "learn/document.h"
 #include "learn/maths/board.h"
 #include "learn/practice.h"
+#include "learn/wording/sheet.h"
 
 namespace learn {
 
@@ -73,8 +74,8 @@ struct Exercise {
     // The answer is one of the numbers given: an m.c.d. that is the smallest of them, an m.c.m.
     // that is the largest.
     bool Trivial() const;
-    // The same exercise: the same kind, numbers (in any order), base, direction and story.
-    bool SameAs(const Exercise& other) const;
+    // What makes two exercises the same: the kind, the numbers (a group's in any order), the
+    // base, the direction and the story.
     std::string Identity() const;
 };
 
@@ -109,7 +110,6 @@ public:
     explicit Variety(bool whole_sheet) : whole_sheet_(whole_sheet) {}
     bool Welcome(const Exercise& e) const;
     void Took(const Exercise& e);
-    bool Seen(const Exercise& e) const { return seen_.count(e.Identity()) > 0; }
 
 private:
     bool whole_sheet_;
@@ -127,9 +127,6 @@ Exercise DrawVaried(Kind kind, const Plan& plan, Draws& draws, Variety& variety)
 // when the board has nothing for the kind; MissingFromBoard then says what is missing.
 Exercise FromBoard(Kind kind, const Board& board);
 std::string MissingFromBoard(Kind kind, const Board& board);
-// The same, with the board given by its parts.
-Exercise FromMainWindow(Kind kind, const std::vector<std::int32_t>& series, std::int32_t n, bool has_n,
-                        int chosen_base);
 
 struct SheetRequest {
     std::vector<Kind> kinds;  // taken in turn
@@ -158,6 +155,6 @@ Document SheetDocument(const SheetRequest& request, const std::vector<Exercise>&
 // Every version, then every key, each starting a page: "Hoja de ejercicios — Versión A", ...,
 // "Soluciones — Versión A", ...
 Document SheetDocument(const SheetRequest& request, const std::vector<std::vector<Exercise>>& versions);
-inline constexpr const char* kKeyHeading = "Soluciones";
+inline constexpr const char* kKeyHeading = sheet::kKeyHeading;
 
 }  // namespace learn

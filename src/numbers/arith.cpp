@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "util/errors.h"
+#include "util/limits.h"
 
 namespace numbers {
 
@@ -162,6 +163,12 @@ std::optional<std::int64_t> LcmOf(std::span<const std::int32_t> numbers) {
         }
     }
     return l;
+}
+
+std::optional<std::int32_t> LcmInRange(std::span<const std::int32_t> numbers) {
+    const std::optional<std::int64_t> l = LcmOf(numbers);
+    if (!l || *l > util::kMaxInteger) return std::nullopt;
+    return static_cast<std::int32_t>(*l);
 }
 
 }  // namespace numbers

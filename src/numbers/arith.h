@@ -57,4 +57,8 @@ std::int32_t GcdOf(std::span<const std::int32_t> numbers);
 // passes the largest 64-bit integer.
 std::optional<std::int64_t> LcmOf(std::span<const std::int32_t> numbers);
 
+// The lcm of numbers that are not negative when it is within the program's range
+// (util::kMaxInteger), nothing past it: the one rule wherever a list's lcm is shown or compared.
+std::optional<std::int32_t> LcmInRange(std::span<const std::int32_t> numbers);
+
 }  // namespace numbers

@@ -25,7 +25,4 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-// The name the board had when only the main window held it.
-using MainState = Board;
-
 }  // namespace learn

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/maths/tree.h"
 
-#include "learn/working.h"
-
 namespace learn {
 
-std::vector<TreeNode> FactorTree(std::int32_t n) {
+std::vector<TreeNode> FactorTree(std::int32_t n) { return FactorTree(Factorise(n)); }
+
+std::vector<TreeNode> FactorTree(const FactorWork& factors) {
     std::vector<TreeNode> nodes;
-    const std::vector<LadderRow> ladder = FactorLadder(n);
+    const std::vector<LadderRow>& ladder = factors.ladder;
     if (ladder.empty()) return nodes;
     // Split i (0 for the root) stands at column i + 1, row i; its prime at column i, row i + 1.
     for (std::size_t i = 0; i < ladder.size(); ++i) {

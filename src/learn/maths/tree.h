@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "learn/maths/factors.h"
+
 namespace learn {
 
 struct TreeNode {
@@ -17,7 +19,8 @@ struct TreeNode {
     int column, row;            // grid place, from 0
 };
 
-// The nodes with the root first; empty for n < 2.
+// The nodes with the root first, from the factorisation's ladder; empty for n < 2.
+std::vector<TreeNode> FactorTree(const FactorWork& factors);
 std::vector<TreeNode> FactorTree(std::int32_t n);
 
 }  // namespace learn

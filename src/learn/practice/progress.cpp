@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "learn/wording/progress.h"
+
 namespace learn {
 
 namespace {
@@ -31,8 +33,6 @@ std::optional<int> Count(std::string_view word) {
         return std::nullopt;
     return value;
 }
-
-std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
 
 }  // namespace
 
@@ -122,36 +122,19 @@ std::optional<Progress> Progress::Read(std::string_view text) {
     return progress;
 }
 
-std::string Progress::Summary(Kind kind) const {
+progress::Line Progress::LineOf(Kind kind) const {
     const KindProgress& p = Of(kind);
-    if (p.done == 0) return "ningún ejercicio hecho todavía";
-    return Plural(p.done, "hecho", "hechos") + ", " + std::to_string(p.right) + " bien sin ayuda, " +
-           std::to_string(p.with_hints) + " con pistas, racha de " + std::to_string(p.streak);
+    return {KindName(kind), p.done, p.right, p.with_hints, p.streak};
 }
 
+std::string Progress::Summary(Kind kind) const { return progress::Summary(LineOf(kind)); }
+
 Document Progress::Report() const {
-    Document d{Heading("Tu progreso")};
-    Table t;
-    t.header = true;
-    t.names = true;
-    t.rows.push_back({"Ejercicio", "Hechos", "Bien sin ayuda", "Con pistas", "Racha"});
-    for (const KindInfo& k : Kinds()) {
-        const KindProgress& p = Of(k.kind);
-        t.rows.push_back({k.name, std::to_string(p.done), std::to_string(p.right), std::to_string(p.with_hints),
-                          std::to_string(p.streak)});
-    }
-    d.push_back(TableBlock(std::move(t)));
-    const std::vector<Kind> work = NeedsWork();
-    if (work.empty()) {
-        d.push_back(Text(Empty() ? "Todavía no has hecho ningún ejercicio."
-                                 : "Ningún tipo de ejercicio necesita repaso por ahora."));
-    } else {
-        std::string names;
-        for (std::size_t i = 0; i < work.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == work.size() ? " y " : ", ") + std::string("«") + KindName(work[i]) + "»";
-        d.push_back(Text("Para repasar: " + names + " (menos de 7 de cada 10 bien sin ayuda)."));
-    }
-    return d;
+    std::vector<progress::Line> lines;
+    for (const KindInfo& k : Kinds()) lines.push_back(LineOf(k.kind));
+    std::vector<std::string> needing_work;
+    for (const Kind kind : NeedsWork()) needing_work.push_back(KindName(kind));
+    return progress::Report(lines, needing_work);
 }
 
 }  // namespace learn

@@ -14,6 +14,7 @@
 #include "learn/document.h"
 #include "learn/exercises.h"
 #include "learn/practice/score.h"
+#include "learn/wording/progress.h"
 
 namespace learn {
 
@@ -47,6 +48,8 @@ public:
     bool operator==(const Progress&) const = default;
 
 private:
+    progress::Line LineOf(Kind kind) const;
+
     std::vector<KindProgress> kinds_;  // in the order of Kind
 };
 

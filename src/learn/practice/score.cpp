@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/practice/score.h"
 
+#include "learn/wording/hints.h"
+#include "learn/wording/progress.h"
+
 namespace learn {
 
 void Tally::Add(Outcome outcome) {
@@ -13,10 +16,7 @@ void Tally::Add(Outcome outcome) {
     }
 }
 
-std::string Tally::Text() const {
-    return "Aciertos: " + std::to_string(right) + " de " + std::to_string(Done()) +
-           ", con pistas: " + std::to_string(with_hints);
-}
+std::string Tally::Text() const { return progress::Score(right, Done(), with_hints); }
 
 void Session::Pose(const Exercise& exercise) {
     exercise_ = exercise;
@@ -42,15 +42,15 @@ Reply Session::Answer(std::string_view answer) {
         result_ = outcome;
         tally_.Add(outcome);
         reply.counted = outcome;
-        if (outcome == Outcome::RightWithHints) reply.message += " Cuenta como acierto con pistas.";
+        if (outcome == Outcome::RightWithHints) reply.message += hints::kCountsWithHints;
         return reply;
     }
     // Decided or closed: the verdict only, and why a right answer adds nothing now.
     if (reply.verdict.correct) {
         if (state_ == State::Closed)
-            reply.message += " No suma: ya has visto la solución.";
+            reply.message += hints::kSolutionSeen;
         else if (result_ == Outcome::Wrong)
-            reply.message += " No suma: cuenta la primera respuesta.";
+            reply.message += hints::kFirstAnswerCounts;
     }
     return reply;
 }
@@ -59,7 +59,7 @@ std::optional<std::string> Session::NextStep() {
     if (!has_exercise_) return std::nullopt;
     if (!steps_) steps_ = exercise_.Steps();
     if (given_.size() >= steps_->size()) return std::nullopt;
-    given_.push_back("Paso " + std::to_string(given_.size() + 1) + ": " + (*steps_)[given_.size()]);
+    given_.push_back(progress::Step(given_.size() + 1, (*steps_)[given_.size()]));
     return given_.back();
 }
 

@@ -2,20 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercise sheets for a whole class: versions with exercises of their own, and their keys.
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <stdexcept>
 
 #include "learn/exercises.h"
-#include "learn/school/writing.h"
+#include "learn/practice/kinds.h"
 
 namespace learn {
 
 namespace {
 
 constexpr int kMaxVersions = 6;
-
-std::string Letter(std::size_t version) { return std::string(1, static_cast<char>('A' + version)); }
 
 int VersionCount(const SheetRequest& r) { return std::clamp(r.versions, 1, kMaxVersions); }
 int ExerciseCount(const SheetRequest& r) { return std::clamp(r.count, 1, 100); }
@@ -36,20 +33,6 @@ int RoomFor(Kind kind) {
     }
 }
 
-// A number stays on the line of the word before it, so that no line of a question starts with a
-// number that would look like an exercise's own ("... otro cada\n10. Ahora ...").
-std::string Glued(const std::string& question) {
-    std::string out;
-    for (std::size_t i = 0; i < question.size(); ++i) {
-        const bool after_word = i > 0 && (std::isalpha(static_cast<unsigned char>(question[i - 1])) != 0 ||
-                                          static_cast<unsigned char>(question[i - 1]) >= 0x80);
-        const bool before_number =
-            i + 1 < question.size() && std::isdigit(static_cast<unsigned char>(question[i + 1])) != 0;
-        out += question[i] == ' ' && after_word && before_number ? std::string("\u00A0") : std::string(1, question[i]);
-    }
-    return out;
-}
-
 // A demoted copy of a solution, to stand under an item of the key.
 void AppendWorked(Document& d, const Document& solution) {
     for (Block b : solution) {
@@ -58,20 +41,38 @@ void AppendWorked(Document& d, const Document& solution) {
     }
 }
 
-std::string SheetTitle(std::size_t version, std::size_t versions) {
-    return versions > 1 ? "Hoja de ejercicios \u2014 Versión " + Letter(version) : std::string("Hoja de ejercicios");
-}
-
-std::string KeyTitle(std::size_t version, std::size_t versions) {
-    return versions > 1 ? std::string(kKeyHeading) + " \u2014 Versión " + Letter(version) : std::string(kKeyHeading);
-}
-
-// What the sheet's exercises are made of: the level, or the range.
 std::string Description(const SheetRequest& r) {
-    std::string d = r.level >= 1 && r.level <= 3 ? "Nivel " + std::to_string(r.level) + "."
-                                                 : "Números de " + NumberText(std::min(r.range.low, r.range.high)) +
-                                                       " a " + NumberText(std::max(r.range.low, r.range.high)) + ".";
-    return d + " Semilla " + std::to_string(r.seed) + " (la misma semilla da las mismas hojas).";
+    return sheet::Description(r.level, r.range.low, r.range.high, r.seed);
+}
+
+// A version's questions, each with its room for the answer and never split across two pages.
+void AppendQuestions(Document& d, const SheetRequest& request, const std::vector<Exercise>& exercises,
+                     std::size_t version, std::size_t versions) {
+    d.push_back(Heading(sheet::Title(version, versions)));
+    d.back().new_page = version > 0;
+    d.push_back(Text(sheet::kHeader));
+    d.push_back(Text(Description(request)));
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        d.push_back(Text(sheet::Item(i + 1, exercises[i].Question(), RoomFor(exercises[i].kind))));
+        d.back().keep_together = true;
+    }
+}
+
+// A version's key, each answer with its working when the key shows it.
+void AppendKey(Document& d, const SheetRequest& request, const std::vector<Exercise>& exercises, std::size_t version,
+               std::size_t versions) {
+    d.push_back(Heading(sheet::KeyTitle(version, versions)));
+    d.back().new_page = true;
+    d.push_back(Text(Description(request)));
+    for (std::size_t i = 0; i < exercises.size(); ++i) {
+        const std::string line = sheet::KeyItem(i + 1, exercises[i].KeyLine());
+        if (!request.worked_key) {
+            d.push_back(Text(line));
+            continue;
+        }
+        d.push_back(Heading(line));
+        AppendWorked(d, exercises[i].Solution());
+    }
 }
 
 }  // namespace
@@ -127,10 +128,7 @@ std::string ShortSheetNotice(const SheetRequest& request, const std::vector<std:
     std::size_t least = versions.empty() ? 0 : versions.front().size();
     for (const auto& v : versions) least = std::min(least, v.size());
     const auto asked = static_cast<std::size_t>(ExerciseCount(request));
-    if (least < asked)
-        notice += "Con estos tipos de ejercicio y estos números solo salen " + std::to_string(least) +
-                  (least == 1 ? " ejercicio distinto" : " ejercicios distintos") +
-                  (versions.size() > 1 ? " en alguna versión" : "") + ", no " + std::to_string(asked) + ".";
+    if (least < asked) notice += sheet::ShortSheet(least, asked, versions.size() > 1);
     while (!notice.empty() && notice.back() == '\n') notice.pop_back();
     return notice;
 }
@@ -141,37 +139,8 @@ Document SheetDocument(const SheetRequest& request, const std::vector<Exercise>&
 
 Document SheetDocument(const SheetRequest& request, const std::vector<std::vector<Exercise>>& versions) {
     Document d;
-    const std::size_t total = versions.size();
-    for (std::size_t v = 0; v < total; ++v) {
-        d.push_back(Heading(SheetTitle(v, total)));
-        d.back().new_page = v > 0;
-        d.push_back(Text("Nombre: ______________________________   Curso: __________   Fecha: ____________"));
-        d.push_back(Text(Description(request)));
-        for (std::size_t i = 0; i < versions[v].size(); ++i) {
-            const Exercise& e = versions[v][i];
-            // The question and its room for the answer, never split across two pages.
-            std::string item = std::to_string(i + 1) + ". " + Glued(e.Question()) + "\n";
-            for (int line = 0; line < RoomFor(e.kind); ++line) item += "\n";
-            item += "    Respuesta: ________________________________________\n";
-            d.push_back(Text(item));
-            d.back().keep_together = true;
-        }
-    }
-    for (std::size_t v = 0; v < total; ++v) {
-        d.push_back(Heading(KeyTitle(v, total)));
-        d.back().new_page = true;
-        d.push_back(Text(Description(request)));
-        for (std::size_t i = 0; i < versions[v].size(); ++i) {
-            const Exercise& e = versions[v][i];
-            const std::string line = std::to_string(i + 1) + ". " + e.KeyLine();
-            if (!request.worked_key) {
-                d.push_back(Text(line));
-                continue;
-            }
-            d.push_back(Heading(line));
-            AppendWorked(d, e.Solution());
-        }
-    }
+    for (std::size_t v = 0; v < versions.size(); ++v) AppendQuestions(d, request, versions[v], v, versions.size());
+    for (std::size_t v = 0; v < versions.size(); ++v) AppendKey(d, request, versions[v], v, versions.size());
     return d;
 }
 

@@ -4,17 +4,18 @@
 
 #include <algorithm>
 
-#include "learn/maths/tree.h"
+#include "learn/school/writing.h"
 #include "util/utf8.h"
 
 namespace learn {
 
-Block Heading(std::string text) { return {Block::Kind::Heading, std::move(text), {}, 0, false, false}; }
-Block Subheading(std::string text) { return {Block::Kind::Subheading, std::move(text), {}, 0, false, false}; }
-Block Text(std::string text) { return {Block::Kind::Text, std::move(text), {}, 0, false, false}; }
-Block Formula(std::string text) { return {Block::Kind::Formula, std::move(text), {}, 0, false, false}; }
-Block TableBlock(Table table) { return {Block::Kind::Table, {}, std::move(table), 0, false, false}; }
-Block TreeBlock(std::int32_t n) { return {Block::Kind::Tree, {}, {}, n, false, false}; }
+Block Heading(std::string text) { return {Block::Kind::Heading, std::move(text), {}, {}, {}, false, false}; }
+Block Subheading(std::string text) { return {Block::Kind::Subheading, std::move(text), {}, {}, {}, false, false}; }
+Block Text(std::string text) { return {Block::Kind::Text, std::move(text), {}, {}, {}, false, false}; }
+Block Formula(std::string text) { return {Block::Kind::Formula, std::move(text), {}, {}, {}, false, false}; }
+Block TableBlock(Table table) { return {Block::Kind::Table, {}, std::move(table), {}, {}, false, false}; }
+Block LadderBlock(Ladder ladder) { return {Block::Kind::Ladder, {}, {}, std::move(ladder), {}, false, false}; }
+Block TreeBlock(std::vector<TreeNode> tree) { return {Block::Kind::Tree, {}, {}, {}, std::move(tree), false, false}; }
 
 namespace {
 
@@ -24,30 +25,62 @@ std::string Padded(const std::string& cell, std::size_t width, bool right) {
     return right ? blanks + cell : cell + blanks;
 }
 
-void AppendTable(std::string& out, const Table& t) {
+std::vector<std::size_t> Widths(const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::size_t> widths;
-    for (const auto& row : t.rows)
+    for (const auto& row : rows)
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (widths.size() <= c) widths.push_back(0);
             widths[c] = std::max(widths[c], util::CharCount(row[c]));
         }
+    return widths;
+}
+
+void Line(std::string& out, std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out += line + "\n";
+}
+
+// Numbers line up on the right; the first column of names on the left.
+void AppendTable(std::string& out, const Table& t) {
+    const std::vector<std::size_t> widths = Widths(t.rows);
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        const auto& row = t.rows[r];
         std::string line = "  ";
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0) line += t.ladder && c == t.rule_after ? " \u2502 " : "   ";
-            // Numbers line up on the right; the first column of names, the divisors of a ladder
-            // and a note on the left.
-            const bool left = (c == 0 && t.names) || (t.ladder && c >= t.rule_after) || (t.note && c + 1 == row.size());
-            line += Padded(row[c], widths[c], !left);
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
+        for (std::size_t c = 0; c < t.rows[r].size(); ++c)
+            line += (c > 0 ? "   " : "") + Padded(t.rows[r][c], widths[c], !(c == 0 && t.names));
+        Line(out, std::move(line));
         if (r == 0 && t.header) {
             std::size_t total = 0;
             for (std::size_t w : widths) total += w + 3;
             out += "  " + std::string(total > 3 ? total - 3 : 0, '-') + "\n";
         }
+    }
+}
+
+// The dividends on the right, then "│", the divisor and the note on the left.
+void AppendLadder(std::string& out, const Ladder& ladder) {
+    std::vector<std::vector<std::string>> cells;
+    for (const Ladder::Row& row : ladder.rows) {
+        cells.push_back(row.dividends);
+        cells.back().push_back(row.divisor);
+        cells.back().push_back(row.note);
+    }
+    const std::vector<std::size_t> widths = Widths(cells);
+    for (const auto& row : cells) {
+        const std::size_t rule = row.size() - 2;
+        std::string line = "  ";
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += (c == 0 ? "" : c == rule ? " \u2502 " : "   ") + Padded(row[c], widths[c], c < rule);
+        Line(out, std::move(line));
+    }
+}
+
+void AppendTree(std::string& out, const std::vector<TreeNode>& tree) {
+    for (const TreeNode& node : tree) {
+        if (node.left < 0) continue;
+        out += "  " + NumberText(node.value) + " = " +
+               TimesText(tree[static_cast<std::size_t>(node.left)].value,
+                         tree[static_cast<std::size_t>(node.right)].value) +
+               "\n";
     }
 }
 
@@ -68,16 +101,8 @@ std::string PlainText(const Document& document) {
         case Block::Kind::Text: out += b.text + "\n"; break;
         case Block::Kind::Formula: out += "  " + b.text + "\n"; break;
         case Block::Kind::Table: AppendTable(out, b.table); break;
-        case Block::Kind::Tree: {
-            const std::vector<TreeNode> tree = FactorTree(b.tree_of);
-            for (const TreeNode& node : tree) {
-                if (node.left < 0) continue;
-                out += "  " + NumberText(node.value) + " = " +
-                       NumberText(tree[static_cast<std::size_t>(node.left)].value) + " \u00B7 " +
-                       NumberText(tree[static_cast<std::size_t>(node.right)].value) + "\n";
-            }
-            break;
-        }
+        case Block::Kind::Ladder: AppendLadder(out, b.ladder); break;
+        case Block::Kind::Tree: AppendTree(out, b.tree); break;
         }
     }
     return out;

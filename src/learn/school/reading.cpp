@@ -53,10 +53,11 @@ Chars Prepare(std::u32string original) {
 
 Chars Prepare(std::string_view answer) { return Prepare(util::ToUtf32(std::string(answer))); }
 
-Verdict Empty() { return {false, Hint::Empty, "Escribe tu respuesta", 0}; }
+Stop Empty() { return {Stop::Why::Empty, 0, {}, 0, 0}; }
 
-// "No entiendo la respuesta: 2^3·?a" with the place marked by "?"; a long answer is cut around it.
-Verdict Unreadable(const Chars& c, std::size_t k, const std::string& why = {}) {
+// The answer around the place where reading stopped, marked by "?": "2^3·?a"; a long answer is
+// cut around it.
+Stop Unreadable(const Chars& c, std::size_t k, Stop::Why why = Stop::Why::Unreadable) {
     const std::size_t place = c.At(k);
     const std::size_t from = place > 24 ? place - 24 : 0;
     const std::size_t to = std::min(c.original.size(), place + 24);
@@ -66,14 +67,13 @@ Verdict Unreadable(const Chars& c, std::size_t k, const std::string& why = {}) {
     shown += U'?';
     shown.append(c.original, place, to - place);
     if (to < c.original.size()) shown += U'\u2026';
-    return {false, Hint::Unreadable, (why.empty() ? "No entiendo la respuesta: " : why + " ") + util::ToUtf8(shown),
-            place};
+    return {why, place, util::ToUtf8(shown), 0, 0};
 }
 
-// A decimal where a whole number is asked for: "4,5 no es un número entero".
-Verdict NotWhole(const Chars& c, std::size_t from, std::size_t to) {
+// A decimal where a whole number is asked for: "4,5".
+Stop NotWhole(const Chars& c, std::size_t from, std::size_t to) {
     const std::size_t a = c.At(from), b = c.At(to - 1) + 1;
-    return {false, Hint::NotWhole, util::ToUtf8(c.original.substr(a, b - a)) + " no es un número entero", a};
+    return {Stop::Why::NotWhole, a, util::ToUtf8(c.original.substr(a, b - a)), 0, 0};
 }
 
 bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
@@ -261,8 +261,6 @@ std::optional<Value> ScanSubscript(const std::u32string& t, std::size_t& k, bool
     return std::nullopt;
 }
 
-std::string CommaHint() { return "Separa los factores con «·», «*» o un punto, no con comas:"; }
-
 }  // namespace
 
 void Value::AddDigit(std::uint64_t base, std::uint64_t digit) {
@@ -289,7 +287,7 @@ Reading<Factorisation> ReadFactorisation(std::string_view answer) {
     const std::u32string& t = c.text;
     if (t.empty()) return R::Stopped(Empty());
     const auto stop = [&c, &t](std::size_t k) {
-        return R::Stopped(Unreadable(c, k, k < t.size() && t[k] == U',' ? CommaHint() : std::string()));
+        return R::Stopped(Unreadable(c, k, k < t.size() && t[k] == U',' ? Stop::Why::Commas : Stop::Why::Unreadable));
     };
     std::size_t k = 0;
     std::optional<Product> first = ScanProduct(t, k, true);
@@ -396,11 +394,7 @@ Reading<Digits> ReadDigits(std::string_view answer, int base) {
         const char32_t ch = t[k];
         const int d = IsDigit(ch) ? static_cast<int>(ch - U'0') : numbers::DigitValue(ch);
         if (d < 0) break;
-        if (d >= base)
-            return R::Stopped(
-                {false, Hint::DigitOutOfBase,
-                 std::string("El dígito ") + numbers::DigitChar(d) + " no existe en base " + std::to_string(base),
-                 c.At(k)});
+        if (d >= base) return R::Stopped({Stop::Why::DigitOutOfBase, c.At(k), {}, d, base});
         read.text += d < 10 ? static_cast<char>('0' + d) : numbers::DigitChar(d);
         read.value.AddDigit(static_cast<std::uint64_t>(base), static_cast<std::uint64_t>(d));
     }
@@ -435,8 +429,7 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
         return R::Stopped(Unreadable(c, at));
     };
     const auto decimal = [&s](std::size_t from, std::size_t to) {
-        return R::Stopped(
-            {false, Hint::NotWhole, util::ToUtf8(s.substr(from, to - from)) + " no es un número entero", from});
+        return R::Stopped({Stop::Why::NotWhole, from, util::ToUtf8(s.substr(from, to - from)), 0, 0});
     };
     std::size_t k = 0;
     // A name before the list: "D(36) =", "Divisores de 36:".
@@ -452,6 +445,7 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
         closing = s[k] == U'{' ? U'}' : s[k] == U'[' ? U']' : U')';
         ++k;
     }
+    const bool commas = s.find_first_of(U",;", k) != std::u32string::npos;
     std::vector<Value> list;
     for (;;) {
         // Separators: blanks, commas, semicolons, dashes, "y".
@@ -470,7 +464,13 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
         }
         if (k == s.size() || (closing != 0 && s[k] == closing)) break;
         const std::size_t start = k;
-        const std::optional<Value> v = ScanNumber(s, k);
+        std::optional<Value> v = ScanNumber(s, k);
+        // In a list separated by commas a blank may group thousands, as a key writes them: "10 007".
+        while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && IsDigit(s[k + 1]) && IsDigit(s[k + 2]) &&
+               IsDigit(s[k + 3]) && (k + 4 == s.size() || !IsDigit(s[k + 4]))) {
+            for (std::size_t d = k + 1; d <= k + 3; ++d) v->AddDigit(10, s[d] - U'0');
+            k += 4;
+        }
         if (!v) {
             if (s[k] == U'.' && k + 1 == s.size()) break;  // a full stop at the end
             return stop(k);
@@ -512,7 +512,7 @@ Reading<YesNo> ReadYesNo(std::string_view answer) {
         yn.yes = true;
         return {std::move(yn), {}};
     }
-    if (!word(U"no")) return R::Stopped({false, Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»", first});
+    if (!word(U"no")) return R::Stopped({Stop::Why::NeedYesNo, first, {}, 0, 0});
     // After the no: the divisors, or a factorisation, among any words.
     s.erase(0, first + 2);
     const Chars c = Prepare(std::move(s));

@@ -18,8 +18,6 @@
 #include <string_view>
 #include <vector>
 
-#include "learn/practice.h"
-
 namespace learn::reading {
 
 // A value read from an answer: exact up to the largest integer, only "too large" above it.
@@ -50,12 +48,28 @@ struct Product {
 };
 inline constexpr std::size_t kKeptPowers = 64;
 
-// What reading an answer gives: the thing read, or the verdict that stopped the reading.
+// Why reading stopped, and where; the hints say it in words.
+struct Stop {
+    enum class Why {
+        Empty,           // nothing but blanks
+        Unreadable,      // reading stopped at `position`
+        Commas,          // factors separated by commas
+        NotWhole,        // a decimal where a whole number is asked for
+        DigitOutOfBase,  // a digit the base does not have
+        NeedYesNo        // an answer to a yes-or-no question that starts with neither
+    };
+    Why why = Why::Empty;
+    std::size_t position = 0;  // the character (from 0) of the answer where reading stopped
+    std::string shown;         // Unreadable, Commas: the answer around that place, marked; NotWhole: the number
+    int digit = 0, base = 0;   // DigitOutOfBase
+};
+
+// What reading an answer gives: the thing read, or why the reading stopped.
 template <class T>
 struct Reading {
     std::optional<T> value;
-    Verdict stop;
-    static Reading Stopped(Verdict v) { return {std::nullopt, std::move(v)}; }
+    Stop stop;
+    static Reading Stopped(Stop s) { return {std::nullopt, std::move(s)}; }
 };
 
 // A factorisation: the product, with the number written before it ("36 = ...") when there is one.

@@ -4,8 +4,6 @@
 
 #include <iterator>
 
-#include "numbers/arith.h"
-
 namespace learn {
 
 namespace {
@@ -14,6 +12,13 @@ constexpr char32_t kSuperscripts[] = {U'\u2070', U'\u00B9', U'\u00B2', U'\u00B3'
                                       U'\u2075', U'\u2076', U'\u2077', U'\u2078', U'\u2079'};
 const char* const kSuperscriptTexts[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
                                          "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+const char* const kTimes = " \u00B7 ";
+
+std::vector<std::string> Texts(const std::vector<std::int32_t>& numbers) {
+    std::vector<std::string> texts;
+    for (const std::int32_t n : numbers) texts.push_back(NumberText(n));
+    return texts;
+}
 
 }  // namespace
 
@@ -43,53 +48,89 @@ std::string NumberText(const std::string& digits) { return digits.size() >= 5 ? 
 
 std::string NumberText(std::int64_t n) {
     if (n >= 0) return NumberText(std::to_string(n));
-    std::string digits = std::to_string(n);
-    return "\u2212" + NumberText(digits.substr(1));
+    return "\u2212" + NumberText(std::to_string(n).substr(1));
 }
 
 std::string TenthsText(std::int64_t tenths) { return NumberText(tenths / 10) + "," + std::to_string(tenths % 10); }
 
-std::string ListText(const std::vector<std::int32_t>& numbers) {
+std::string JoinList(const std::vector<std::string>& items, const std::string& last) {
     std::string out;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? " y " : ", ";
-        out += std::to_string(numbers[k]);
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += k + 1 == items.size() ? last : ", ";
+        out += items[k];
     }
     return out;
 }
 
 std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last) {
-    std::string out;
-    for (std::size_t k = 0; k < numbers.size(); ++k) {
-        if (k > 0) out += k + 1 == numbers.size() ? last : ", ";
-        out += NumberText(numbers[k]);
-    }
-    return out;
+    return JoinList(Texts(numbers), last);
+}
+
+std::string ShortList(const std::vector<std::int32_t>& numbers) {
+    if (numbers.size() <= kListedInFull) return NumberList(numbers);
+    return NumberText(numbers[0]) + ", " + NumberText(numbers[1]) + ", " + NumberText(numbers[2]) + ", \u2026, " +
+           NumberText(numbers.back());
+}
+
+std::string NamesOf(const std::vector<std::int32_t>& numbers) {
+    return numbers.size() <= 6 ? NumberList(numbers) : "los " + std::to_string(numbers.size()) + " números";
+}
+
+std::string Applied(const std::string& name, const std::vector<std::string>& arguments) {
+    std::string out = name + "(";
+    for (std::size_t k = 0; k < arguments.size(); ++k) out += (k > 0 ? ", " : "") + arguments[k];
+    return out + ")";
+}
+
+std::string Applied(const std::string& name, const std::vector<std::int32_t>& numbers) {
+    return Applied(name, Texts(numbers));
+}
+
+std::string SetText(const std::string& name, std::int32_t n, const std::vector<std::string>& elements) {
+    std::string out = name + "(" + NumberText(n) + ") = {";
+    for (std::size_t k = 0; k < elements.size(); ++k) out += (k > 0 ? ", " : "") + elements[k];
+    return out + "}";
+}
+
+std::string TimesText(std::int64_t a, std::int64_t b) { return NumberText(a) + kTimes + NumberText(b); }
+
+std::string QuotientText(std::int64_t n, std::int64_t d, std::int64_t q) {
+    return NumberText(n) + " : " + NumberText(d) + " = " + NumberText(q);
 }
 
 std::string DivisionText(std::int64_t n, std::int64_t d) {
     const std::int64_t r = n % d;
-    return NumberText(n) + " : " + NumberText(d) + " = " + NumberText(n / d) +
-           (r == 0   ? " y no sobra nada"
-            : r == 1 ? " y sobra 1"
-                     : " y sobran " + NumberText(r));
+    return QuotientText(n, d, n / d) + (r == 0   ? " y no sobra nada"
+                                        : r == 1 ? " y sobra 1"
+                                                 : " y sobran " + NumberText(r));
 }
 
-std::string PowerProductText(const std::vector<std::pair<std::int32_t, int>>& factors, bool grouped) {
+std::string EuclidLine(const EuclidRow& row) {
+    return NumberText(row.a) + " = " + TimesText(row.q, row.b) + " + " + NumberText(row.r);
+}
+
+std::string PowerProductText(const Powers& factors) {
     if (factors.empty()) return "1";
     std::string out;
     for (const auto& [prime, exponent] : factors) {
-        if (!out.empty()) out += " \u00B7 ";
-        out += grouped ? NumberText(prime) : std::to_string(prime);
+        if (!out.empty()) out += kTimes;
+        out += NumberText(prime);
         if (exponent > 1) out += Superscript(exponent);
     }
     return out;
 }
 
-std::string PrimeProductText(std::int32_t n, bool grouped) {
-    std::vector<std::pair<std::int32_t, int>> factors;
-    for (const numbers::PrimePower& f : numbers::PrimeFactors(n)) factors.emplace_back(f.prime, f.exponent);
-    return factors.empty() ? std::string() : PowerProductText(factors, grouped);
+std::string PrimeProductText(std::int32_t n) {
+    const FactorWork f = Factorise(n);
+    return f.powers.empty() ? std::string() : PowerProductText(f.powers);
 }
+
+std::string RootText(std::int32_t n) {
+    const std::int64_t root = IntegerRoot(n);
+    if (root * root == n) return "\u221A" + NumberText(n) + " = " + NumberText(root);
+    return "\u221A" + NumberText(n) + " \u2248 " + TenthsText(IntegerRoot(static_cast<std::int64_t>(n) * 100));
+}
+
+std::string PrimesUpToRoot(std::int32_t n) { return "los primos hasta " + RootText(n); }
 
 }  // namespace learn

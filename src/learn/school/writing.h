@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers written as at school: exponents as superscripts (and read back), digits grouped in
-// threes, lists of numbers "12, 18 y 25".
+// Numbers and the fragments of sentences written as at school, each in one place: exponents as
+// superscripts, digits grouped in threes, lists "12, 18 y 25" (long ones shortened), sets
+// "D(36) = {…}", "m.c.d.(12, 18)", divisions, products of prime powers and square roots. The
+// sentences of the working, the hints, the steps and the sheets are made of these; a key writes
+// every number as NumberText does.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "learn/maths/factors.h"
+#include "learn/working.h"
 
 namespace learn {
 
@@ -29,20 +34,39 @@ std::string NumberText(const std::string& digits);
 // A number given in tenths with a decimal comma: 98 -> "9,8", 463409 -> "46 340,9".
 std::string TenthsText(std::int64_t tenths);
 
-// The numbers as a Spanish list: "12", "12 y 18", "12, 18 y 25".
-std::string ListText(const std::vector<std::int32_t>& numbers);
-// The same with each number as NumberText writes it, and the words the list ends with:
-// NumberList({2, 3, 5}, " ni ") is "2, 3 ni 5".
+// Items as a Spanish list: "a", "a y b", "a, b y c"; `last` joins the last two ("a, b ni c").
+std::string JoinList(const std::vector<std::string>& items, const std::string& last = " y ");
+// Numbers so listed, each as NumberText writes it.
 std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last = " y ");
+// A list of up to kListedInFull numbers in full ("2, 3, 5 y 7"); a longer one shortened to its
+// first three and its last ("2, 3, 5, …, 43").
+inline constexpr std::size_t kListedInFull = 10;
+std::string ShortList(const std::vector<std::int32_t>& numbers);
+// What a heading calls numbers: "12, 18 y 25", or "los 20 números" when there are more than six.
+std::string NamesOf(const std::vector<std::int32_t>& numbers);
+// A function of numbers as school writes it: "m.c.d.(12, 18)".
+std::string Applied(const std::string& name, const std::vector<std::string>& arguments);
+std::string Applied(const std::string& name, const std::vector<std::int32_t>& numbers);
+// A set by its elements: "D(36) = {1, 2, 3}".
+std::string SetText(const std::string& name, std::int32_t n, const std::vector<std::string>& elements);
 
+// A product of two numbers: "6 · 6".
+std::string TimesText(std::int64_t a, std::int64_t b);
+// A division whose quotient is given: "360 : 2 = 180".
+std::string QuotientText(std::int64_t n, std::int64_t d, std::int64_t q);
 // A whole division as a pupil says it: "91 : 8 = 11 y sobran 3", "91 : 7 = 13 y no sobra nada".
 std::string DivisionText(std::int64_t n, std::int64_t d);  // d > 0
+// A line of Euclid's algorithm: "63 = 1 · 42 + 21".
+std::string EuclidLine(const EuclidRow& row);
 
-// A product of prime powers (prime, exponent) as a pupil writes it: "2³ · 3² · 5"; "1" when
-// there is none. The primes as NumberText writes them, or in plain digits when not `grouped`.
-std::string PowerProductText(const std::vector<std::pair<std::int32_t, int>>& factors, bool grouped = true);
-
+// A product of prime powers as a pupil writes it: "2³ · 3² · 5"; "1" when there is none.
+std::string PowerProductText(const Powers& factors);
 // The prime factorisation of n >= 2 so written: "2² · 3"; empty for n < 2.
-std::string PrimeProductText(std::int32_t n, bool grouped = true);
+std::string PrimeProductText(std::int32_t n);
+
+// A square root as a pupil writes it: "√49 = 7", "√97 ≈ 9,8" (cut, not rounded, to one decimal).
+std::string RootText(std::int32_t n);
+// The primes to try to see whether n is prime: "los primos hasta √91 ≈ 9,5".
+std::string PrimesUpToRoot(std::int32_t n);
 
 }  // namespace learn

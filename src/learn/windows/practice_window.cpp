@@ -18,8 +18,8 @@
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
 #include "learn/windows/progress_window.h"
-#include "learn/windows/render.h"
 #include "learn/windows/sheet_window.h"
+#include "learn/windows/working_view.h"
 #include "util/notices.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "guikit/form.h"
-#include "learn/windows/render.h"
+#include "learn/windows/working_view.h"
 
 namespace learn {
 

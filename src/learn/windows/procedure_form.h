@@ -3,7 +3,7 @@
 // The "Procedimiento" window's form: the working, its buttons, and the size of its text.
 #pragma once
 
-#include "learn/windows/render.h"
+#include "learn/windows/working_view.h"
 
 class QAction;
 class QDialog;

@@ -20,7 +20,8 @@
 #include "guikit/form.h"
 #include "guikit/guard.h"
 #include "guikit/strings.h"
-#include "learn/windows/render.h"
+#include "learn/windows/save_working.h"
+#include "learn/windows/working_view.h"
 
 namespace {
 

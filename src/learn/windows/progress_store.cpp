@@ -6,8 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "guikit/saving.h"
 
 namespace learn {
 
@@ -54,25 +55,7 @@ Progress ProgressStore::Load(std::string& notice) const {
 std::string ProgressStore::Save(const Progress& progress) const {
     const QFileInfo info(file_);
     if (!QDir().mkpath(info.absolutePath())) return "No se puede crear la carpeta " + Quoted(info.absolutePath());
-    // Unbuffered, so that a write that fails (a full disk) is seen here, before the commit that
-    // would put a cut file in place of the old one.
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return out.errorString().toStdString();
-    const std::string text = progress.Write();
-    const char* at = text.data();
-    qint64 left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        const qint64 written = out.write(at, left);
-        if (written <= 0) {
-            const std::string why = out.errorString().toStdString();
-            out.cancelWriting();
-            return why;
-        }
-        at += written;
-        left -= written;
-    }
-    if (!out.commit()) return out.errorString().toStdString();
-    return {};
+    return guikit::SaveAtomically(file_, progress.Write());
 }
 
 }  // namespace learn

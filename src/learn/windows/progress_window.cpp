@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 
 #include "guikit/guard.h"
-#include "learn/windows/render.h"
+#include "learn/windows/working_view.h"
 #include "util/notices.h"
 
 TFProgreso::TFProgreso(QWidget* parent, std::function<void()> reset) : QDialog(parent), reset_(std::move(reset)) {

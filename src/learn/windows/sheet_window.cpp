@@ -11,7 +11,7 @@
 
 #include "guikit/guard.h"
 #include "learn/windows/practice_form.h"
-#include "learn/windows/render.h"
+#include "learn/windows/save_working.h"
 #include "util/notices.h"
 
 TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "learn/school/writing.h"
+#include "learn/wording/sections.h"
 
 namespace learn {
 
@@ -107,5 +108,19 @@ const Story kStories[] = {
 std::span<const Story> Stories() { return kStories; }
 
 std::string WithUnit(const Story& story, std::int64_t answer) { return NumberText(answer) + " " + story.unit; }
+
+std::string WhatItAsks(const Story& story, const std::vector<std::int32_t>& numbers) {
+    return std::string(story.which) + ", es decir, el " + (story.gcd ? "m.c.d." : "m.c.m.") + " de " +
+           NumberList(numbers);
+}
+
+Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& numbers, std::int64_t answer) {
+    Document d{Heading("Qué se busca"), Text(WhatItAsks(story, numbers) + ".")};
+    const Document work = GroupSolution(numbers);
+    d.insert(d.end(), work.begin(), work.end());
+    d.push_back(Heading("Respuesta"));
+    d.push_back(Text(story.result(answer)));
+    return d;
+}
 
 }  // namespace learn

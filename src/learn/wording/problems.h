@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "learn/document.h"
+
 namespace learn {
 
 struct Story {
@@ -29,5 +31,12 @@ std::span<const Story> Stories();
 
 // The story's answer with its unit: "120 cm".
 std::string WithUnit(const Story& story, std::int64_t answer);
+
+// What the story asks for and why: "..., es decir, el m.c.d. de 12 y 18".
+std::string WhatItAsks(const Story& story, const std::vector<std::int32_t>& numbers);
+
+// The story worked out: what it asks for, the m.c.d. and m.c.m. of its numbers, and the answer
+// in words (`answer`, the m.c.d. or the m.c.m. it asks for).
+Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& numbers, std::int64_t answer);
 
 }  // namespace learn

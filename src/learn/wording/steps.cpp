@@ -2,12 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/wording/steps.h"
 
-#include <algorithm>
-
-#include "learn/school/primality.h"
+#include "learn/maths/bases.h"
+#include "learn/maths/factors.h"
+#include "learn/maths/groups.h"
 #include "learn/school/writing.h"
-#include "learn/working.h"
-#include "numbers/arith.h"
 #include "numbers/notation.h"
 
 namespace learn {
@@ -16,34 +14,27 @@ namespace {
 
 std::string N(std::int64_t n) { return NumberText(n); }
 
-const char* const kDot = " \u00B7 ";
-
 }  // namespace
 
 std::vector<std::string> FactoriseSteps(std::int32_t n) {
     std::vector<std::string> steps;
-    for (const LadderRow& row : FactorLadder(n))
-        steps.push_back(N(row.dividend) + " : " + N(row.divisor) + " = " + N(row.dividend / row.divisor));
+    for (const LadderRow& row : Factorise(n).ladder)
+        steps.push_back(QuotientText(row.dividend, row.divisor, row.dividend / row.divisor));
     return steps;
 }
 
 std::vector<std::string> GcdSteps(const std::vector<std::int32_t>& numbers) {
     std::vector<std::string> steps;
-    if (numbers.empty()) return steps;
-    std::int32_t g = numbers[0];
-    for (std::size_t k = 1; k < numbers.size(); ++k) {
-        const std::int32_t a = std::max(g, numbers[k]), b = std::min(g, numbers[k]);
-        if (b == 0) {
-            g = a;
-            continue;
+    if (numbers.size() < 2) return steps;
+    const EuclidWork euclid = EuclidOf(numbers);
+    for (std::size_t k = 0; k < euclid.pairs.size(); ++k) {
+        const GcdPair& pair = euclid.pairs[k];
+        for (std::size_t r = 0; r < pair.rows.size(); ++r) {
+            const std::string line = EuclidLine(pair.rows[r]);
+            steps.push_back(r > 0   ? line
+                            : k > 0 ? "Ahora, " + Applied("m.c.d.", {pair.a, pair.b}) + ": " + line
+                                    : Applied("m.c.d.", {pair.a, pair.b}) + ": " + line);
         }
-        const std::vector<EuclidRow> rows = EuclidSteps(a, b);
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const std::string line = N(rows[r].a) + " = " + N(rows[r].q) + kDot + N(rows[r].b) + " + " + N(rows[r].r);
-            steps.push_back(
-                r == 0 ? (k == 1 ? "" : "Ahora, ") + std::string("m.c.d.(") + N(a) + ", " + N(b) + "): " + line : line);
-        }
-        g = rows.back().b;
     }
     return steps;
 }
@@ -58,9 +49,8 @@ std::vector<std::string> LcmSteps(const std::vector<std::int32_t>& numbers) {
 
 std::vector<std::string> ToBaseSteps(std::int32_t n, int base) {
     std::vector<std::string> steps;
-    for (const DivisionRow& row : BaseDivisions(n, base)) {
-        std::string line = N(row.dividend) + " : " + std::to_string(base) + " = " + N(row.quotient) + ", resto " +
-                           std::to_string(row.remainder);
+    for (const DivisionRow& row : ChangeOfBase(n, base).divisions) {
+        std::string line = QuotientText(row.dividend, base, row.quotient) + ", resto " + std::to_string(row.remainder);
         if (row.remainder > 9) line += std::string(", que se escribe ") + numbers::DigitChar(row.remainder);
         steps.push_back(line);
     }
@@ -68,40 +58,31 @@ std::vector<std::string> ToBaseSteps(std::int32_t n, int base) {
     return steps;
 }
 
-std::vector<std::string> FromBaseSteps(const std::string& digits, int base) {
+std::vector<std::string> FromBaseSteps(std::int32_t n, int base) {
     std::vector<std::string> steps;
-    std::int64_t weight = 1;
-    std::vector<std::string> from_right;
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        const int d = numbers::DigitValue(static_cast<unsigned char>(digits[i]));
-        const int power = static_cast<int>(digits.size() - 1 - i);
-        std::string line = std::to_string(d) + kDot + std::to_string(base) + Superscript(power) + " = " + N(d * weight);
-        if (d > 9) line = std::string(1, digits[i]) + " vale " + std::to_string(d) + ": " + line;
-        from_right.push_back(line);
-        weight *= base;
+    for (const PlaceTerm& t : ChangeOfBase(n, base).terms) {
+        std::string line =
+            std::to_string(t.value) + " \u00B7 " + std::to_string(base) + Superscript(t.power) + " = " + N(t.worth);
+        if (t.value > 9) line = std::string(1, t.digit) + " vale " + std::to_string(t.value) + ": " + line;
+        steps.push_back(line);
     }
-    steps.assign(from_right.rbegin(), from_right.rend());
     steps.push_back("Suma los resultados");
     return steps;
 }
 
 std::vector<std::string> IsPrimeSteps(std::int32_t n) {
     const std::vector<std::int32_t> primes = TrialPrimes(n);
-    std::vector<std::string> steps;
-    if (primes.empty()) {
-        steps.push_back("Basta probar los primos hasta " + RootText(n) + ": no hay ninguno tan pequeño");
-        return steps;
-    }
-    steps.push_back("Basta probar los primos hasta " + RootText(n) + ": " + TrialList(primes));
+    if (primes.empty()) return {"Basta probar " + PrimesUpToRoot(n) + ": no hay ninguno tan pequeño"};
+    std::vector<std::string> steps{"Basta probar " + PrimesUpToRoot(n) + ": " + ShortList(primes)};
     for (std::int32_t p : TrialDivisions(n).primes) steps.push_back(DivisionText(n, p));
     return steps;
 }
 
 std::vector<std::string> DivisorSteps(std::int32_t n) {
-    std::vector<std::string> steps{"Busca las parejas de números que multiplicados dan " + N(n) +
-                                   ", probando desde 1 hasta " + RootText(n)};
-    for (std::int64_t d = 1; d * d <= n; ++d)
-        if (n % d == 0) steps.push_back(N(d) + kDot + N(n / d) + " = " + N(n));
+    const DivisorWork w = DivisorsOf(n);
+    std::vector<std::string> steps{"Los divisores van por parejas cuyo producto es " + N(n) +
+                                   ": búscalas probando desde 1 hasta " + RootText(n)};
+    for (const auto& [a, b] : w.Pairs()) steps.push_back(TimesText(a, b) + " = " + N(n));
     return steps;
 }
 

@@ -45,17 +45,19 @@ TEST(Working, HandWorkedCasesFromSchool) {
 }
 
 TEST(Working, TextsAsTaughtAtSchool) {
-    EXPECT_EQ(learn::PowerProductText({{2, 3}, {3, 2}, {5, 1}}, false), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");
+    EXPECT_EQ(learn::PowerProductText({{2, 3}, {3, 2}, {5, 1}}), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");
     EXPECT_EQ(learn::PowerProductText({{3, 1}, {10007, 2}}), "3 \u00B7 10 007\u00B2") << "grouped for reading";
-    EXPECT_EQ(learn::PowerProductText({{3, 1}, {10007, 2}}, false), "3 \u00B7 10007\u00B2") << "plain, as a key";
     EXPECT_EQ(learn::PowerProductText({}), "1");
     EXPECT_EQ(learn::PrimeProductText(1), "");
     EXPECT_EQ(learn::PowerSum(25, 3), "2\u00B73\u00B2 + 2\u00B73\u00B9 + 1\u00B73\u2070 = 18 + 6 + 1 = 25");
     EXPECT_EQ(learn::Grouped("15511210043330985984000000"), "15 511 210 043 330 985 984 000 000");
     EXPECT_EQ(learn::Grouped("120"), "120");
-    EXPECT_EQ(learn::ListText({12}), "12");
-    EXPECT_EQ(learn::ListText({12, 18}), "12 y 18");
-    EXPECT_EQ(learn::ListText({12, 18, 25}), "12, 18 y 25");
+    EXPECT_EQ(learn::NumberList({12}), "12");
+    EXPECT_EQ(learn::NumberList({12, 18}), "12 y 18");
+    EXPECT_EQ(learn::NumberList({12, 18, 46340}), "12, 18 y 46 340");
+    EXPECT_EQ(learn::NumberList({2, 3, 5}, " ni "), "2, 3 ni 5");
+    EXPECT_EQ(learn::ShortList({2, 3, 5, 7, 11, 13, 17, 19, 23, 29}), "2, 3, 5, 7, 11, 13, 17, 19, 23 y 29");
+    EXPECT_EQ(learn::ShortList({2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}), "2, 3, 5, \u2026, 31");
     EXPECT_EQ(learn::Superscript(-10), "\u207B\u00B9\u2070");
     const std::u32string superscripts = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
     for (int d = 0; d < 10; ++d) EXPECT_EQ(learn::SuperscriptValue(superscripts[static_cast<std::size_t>(d)]), d);

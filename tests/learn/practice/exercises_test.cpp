@@ -217,8 +217,6 @@ TEST(Exercises, FromTheBoard) {
     const learn::Board zero{std::nullopt, {0, 2147483647, 2147483629}, {}, {}};
     EXPECT_EQ(learn::FromBoard(Kind::Gcd, zero).numbers, (std::vector<std::int32_t>{2147483647, 2147483629}));
     EXPECT_EQ(learn::MissingFromBoard(Kind::Lcm, zero), "El m.c.m. de la serie sin el 0 pasa de 2 147 483 647.");
-    const learn::Exercise old = learn::FromMainWindow(Kind::ToBase, {12, 18, 25}, 0, false, 3);
-    EXPECT_EQ(old.Question(), to_base.Question()) << "the board given by its parts";
     for (const learn::KindInfo& k : learn::Kinds()) EXPECT_EQ(learn::KindName(k.kind), k.name);
 }
 

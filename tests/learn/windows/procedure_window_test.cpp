@@ -13,9 +13,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "learn/windows/paper.h"
+#include "learn/windows/pdf.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
-#include "learn/windows/render.h"
+#include "learn/windows/tree_picture.h"
 #include "support/gui_fixture.h"
 #include "support/pdf_text.h"
 

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every verdict a pupil's answer can get, in words: "¡Correcto!", why an answer could not be
+// read, and each hint that names a mistake without giving the solution. The checks
+// (learn/practice) decide which one; the words are all here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "learn/practice.h"
+#include "learn/school/reading.h"
+
+namespace learn::hints {
+
+Verdict Right();
+// Why reading stopped: nothing written, unreadable, commas between factors, not whole...
+Verdict Stopped(const reading::Stop& stop);
+// A number (or a product) past the program's range.
+Verdict TooBig(bool product);
+
+// The m.c.d. and the m.c.m.
+Verdict OtherName(bool gcd);  // the other one named where `gcd` is asked for
+Verdict OtherNumbers(const std::vector<std::int32_t>& numbers, bool problem);
+Verdict GaveTheOther(bool gcd);  // the value of the other one where `gcd` is asked for
+Verdict WhichOne(const std::string& which);
+Verdict NotCommonDivisor(std::int64_t value, std::int32_t number);
+Verdict NotGreatest();
+Verdict ZeroAsLcm();
+Verdict NotCommonMultiple(std::int64_t value, std::int32_t number);
+Verdict NotLeast();
+
+// Factorisations.
+Verdict ZeroPower(std::optional<std::int64_t> base);  // the base when it is a number of 2 or more
+Verdict OneWritten();
+Verdict NotPrime(std::int64_t factor);
+Verdict MissingFactor(std::int32_t missing);
+Verdict WrongProduct(std::int64_t value, std::int32_t n);
+Verdict OtherNumber(std::int32_t n, std::optional<std::int64_t> given);
+
+// Changes of base.
+Verdict OtherSubscript(int base, std::optional<std::int64_t> written);
+Verdict NotInBaseTen();
+Verdict LetterDigit(int base, int digit);
+Verdict RemaindersDownwards();
+Verdict DigitsBackwards();
+Verdict WrongValue(std::int64_t value, std::int32_t n);
+Verdict WrongDecimalValue(std::int64_t value, const std::string& digits, int base, bool more);
+
+// "¿Es primo?" and the divisors.
+Verdict SaidPrime(std::int32_t n, std::int32_t least_prime);
+Verdict SaidNotPrime(std::int32_t n);
+Verdict TrivialDivisor(std::int32_t n);
+Verdict NeedDivisor(std::int32_t n);
+Verdict ZeroNotDivisor(bool listing);  // "0 no divide a ningún número" / "0 no es divisor de ningún número"
+Verdict NotDivisor(std::int64_t value, std::int32_t n, bool listing);
+Verdict MissingOneAndItself(std::int32_t n);
+Verdict MissingOne(std::int32_t n);
+Verdict MissingItself(std::int32_t n);
+Verdict MissingPartner(std::int64_t divisor, std::int32_t n);
+Verdict MissingDivisors(std::int64_t missing);
+
+// What a verdict adds in a practice session.
+inline constexpr const char* kCountsWithHints = " Cuenta como acierto con pistas.";
+inline constexpr const char* kSolutionSeen = " No suma: ya has visto la solución.";
+inline constexpr const char* kFirstAnswerCounts = " No suma: cuenta la primera respuesta.";
+
+}  // namespace learn::hints

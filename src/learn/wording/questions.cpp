@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/wording/questions.h"
+
+#include "learn/school/writing.h"
+
+namespace learn::questions {
+
+namespace {
+
+std::string N(std::int64_t n) { return NumberText(n); }
+const char* Name(bool gcd) { return gcd ? "m.c.d." : "m.c.m."; }
+
+}  // namespace
+
+std::string Factorise(std::int32_t n) { return "Descompón " + N(n) + " en factores primos."; }
+
+std::string Group(bool gcd, const std::vector<std::int32_t>& numbers) {
+    return std::string("Calcula el ") + Name(gcd) + " de " + NumberList(numbers) + ".";
+}
+
+std::string ToBase(std::int32_t n, int base) { return "Escribe " + N(n) + " en base " + std::to_string(base) + "."; }
+
+std::string FromBase(const std::string& digits, int base) {
+    return "¿Cuánto vale " + digits + " en base " + std::to_string(base) + "? Escríbelo en base 10.";
+}
+
+std::string IsPrime(std::int32_t n) {
+    return "\u00BFEs primo " + N(n) + "? Responde «sí» o «no»; si no lo es, escribe también un divisor suyo " +
+           "distinto de 1 y de " + N(n) + ".";
+}
+
+std::string Divisors(std::int32_t n) { return "Escribe todos los divisores de " + N(n) + ", separados por comas."; }
+
+std::string FactorisationKey(const FactorWork& f) { return PowerProductText(f.powers); }
+
+std::string FactorisationKeyLine(const FactorWork& f) { return N(f.n) + " = " + FactorisationKey(f); }
+
+std::string GroupKeyLine(bool gcd, const std::vector<std::int32_t>& numbers, std::int64_t value) {
+    return Applied(Name(gcd), numbers) + " = " + N(value);
+}
+
+std::string ToBaseKeyLine(std::int32_t n, int base, const std::string& digits) {
+    return N(n) + " en base " + std::to_string(base) + ": " + digits;
+}
+
+std::string FromBaseKeyLine(const std::string& digits, int base, std::int32_t value) {
+    return digits + " en base " + std::to_string(base) + " = " + N(value);
+}
+
+std::string IsPrimeKey(const FactorWork& f) { return f.Prime() ? "sí" : "no, " + N(f.powers.front().first); }
+
+std::string IsPrimeKeyLine(const FactorWork& f) {
+    if (f.Prime()) return N(f.n) + " es primo";
+    const std::int32_t p = f.powers.front().first;
+    return N(f.n) + " no es primo: " + N(f.n) + " = " + TimesText(p, f.n / p);
+}
+
+std::string DivisorsKey(const DivisorWork& w) { return NumberList(w.divisors, ", "); }
+
+std::string DivisorsKeyLine(const DivisorWork& w) {
+    std::vector<std::string> elements;
+    for (const std::int32_t d : w.divisors) elements.push_back(N(d));
+    return SetText("D", w.factors.n, elements);
+}
+
+}  // namespace learn::questions
