@@ -120,8 +120,9 @@ TEST(Layers, LearnRoomsIncludeOnlyDownward) {
         if (!entry.is_regular_file()) continue;
         const std::string file = fs::relative(entry.path(), src).generic_string();
         const int level = LearnLevel(file);
-        if (entry.path().parent_path() == src / "learn" && file != "learn/README.md")
+        if (entry.path().parent_path() == src / "learn" && file != "learn/README.md") {
             EXPECT_GE(level, 0) << file << ": only the public headers stand at the top of learn/";
+        }
         const std::string ext = entry.path().extension().string();
         if (ext != ".h" && ext != ".cpp") continue;
         ++files;
@@ -130,8 +131,9 @@ TEST(Layers, LearnRoomsIncludeOnlyDownward) {
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("#include ", 0) != 0) continue;
             const std::string target = line.substr(9);
-            if (target.size() > 2 && target[0] == '<' && target[1] == 'Q')
+            if (target.size() > 2 && target[0] == '<' && target[1] == 'Q') {
                 EXPECT_EQ(level, 4) << file << " includes " << target << ": Qt only in learn/windows/";
+            }
             if (target.front() != '"' || target.rfind("\"learn/", 0) != 0) continue;
             const std::string header = target.substr(1, target.find('"', 1) - 1);
             EXPECT_LE(LearnLevel(header), level) << file << " includes " << header << ", a room above its own";

@@ -211,8 +211,9 @@ std::string Exercise::Identity() const {
     if (IsGroupKind(kind)) std::sort(sorted.begin(), sorted.end());
     std::string id = std::to_string(static_cast<int>(kind)) + ":";
     for (std::int32_t x : sorted) id += std::to_string(x) + ",";
-    id += ":" + std::to_string(base) + ":" + digits + ":" + (from_base ? "1" : "0") + ":" +
-          (kind == Kind::Problem ? std::to_string(story) : std::string());
+    for (const std::string& part : {std::to_string(base), digits, std::string(from_base ? "1" : "0"),
+                                    kind == Kind::Problem ? std::to_string(story) : std::string()})
+        id.append(":").append(part);
     return id;
 }
 

@@ -19,8 +19,8 @@ void AppendCount(Document& d, const DivisorWork& w) {
     std::string sums, factors, product;  // the product with every exponent written, 1 too
     for (const auto& [prime, exponent] : powers) {
         const char* dot = sums.empty() ? "" : " \u00B7 ";
-        sums +=
-            dot + (powers.size() > 1 ? "(" + std::to_string(exponent) + " + 1)" : std::to_string(exponent) + " + 1");
+        const std::string plus_one = std::to_string(exponent) + " + 1";
+        sums.append(dot).append(powers.size() > 1 ? "(" + plus_one + ")" : plus_one);
         factors += dot + std::to_string(exponent + 1);
         product += dot + N(prime) + Superscript(exponent);
     }

@@ -23,7 +23,7 @@ std::string SumText(const std::vector<int>& digits) {
 
 // A group of digits in a difference: in brackets when it adds more than one.
 std::string GroupText(const std::vector<int>& digits) {
-    return digits.size() > 1 ? "(" + SumText(digits) + ")" : SumText(digits);
+    return digits.size() > 1 ? std::string("(").append(SumText(digits)).append(")") : SumText(digits);
 }
 
 // More divisions than this are summed up in a sentence.
