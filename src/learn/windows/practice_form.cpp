@@ -14,7 +14,6 @@
 
 #include "guikit/form.h"
 #include "learn/exercises.h"
-#include "util/limits.h"
 
 namespace learn {
 
@@ -32,15 +31,7 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
     f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
     for (const KindInfo& k : Kinds()) f.CbEjercicio->addItem(QString::fromUtf8(k.name));
-    f.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
-    f.CbNivel = b.Combo(window, {"CbNivel", {}, 1}, "Nivel");
-    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) f.CbNivel->addItem(level);
-    f.LDesde = b.Label(window, {"LDesde", {}}, "&Desde");
-    f.SpDesde = b.NumberBox(window, {"SpDesde", {}, 2}, "Desde", 0, util::kMaxInteger, 2);
-    f.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta");
-    f.SpHasta = b.NumberBox(window, {"SpHasta", {}, 3}, "Hasta", 0, util::kMaxInteger, 100);
-    f.SpDesde->setEnabled(false);  // the range is for "Personalizado"
-    f.SpHasta->setEnabled(false);
+    BuildLevelPicker(window, b, 1, f.Nivel);
     f.BtNuevo = b.Button(window, {"BtNuevo", {}, 4}, "&Nuevo", "Nuevo ejercicio");
     f.BtSerie = b.Button(window, {"BtSerie", {}, 5}, "&Usar la serie", "Usar la serie");
     f.Pregunta = b.Label(window, {"Pregunta", {}}, "Elige un ejercicio y pulsa «Nuevo».", {TextFont(18, kBold)});
@@ -70,17 +61,15 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.BtProgreso = b.Button(window, {"BtProgreso", {}, 12}, "Pro&greso...", "Progreso guardado");
     f.BtCerrar = b.Button(window, {"BtCerrar", {}, 13}, "Cerrar", "Cerrar");
     f.LEjercicio->setBuddy(f.CbEjercicio);
-    f.LNivel->setBuddy(f.CbNivel);
-    f.LDesde->setBuddy(f.SpDesde);
-    f.LHasta->setBuddy(f.SpHasta);
     f.LRespuesta->setBuddy(f.EdRespuesta);
 
     auto* choose = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.LNivel, f.CbNivel})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.Nivel.LNivel, f.Nivel.CbNivel})
         choose->addWidget(w);
     choose->addStretch(1);
     auto* range = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.LDesde, f.SpDesde, f.LHasta, f.SpHasta}) range->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Nivel.LDesde, f.Nivel.SpDesde, f.Nivel.LHasta, f.Nivel.SpHasta})
+        range->addWidget(w);
     range->addStretch(1);
     auto* draw = new QHBoxLayout;
     draw->addWidget(f.BtNuevo);

@@ -2,19 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/windows/practice_window.h"
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextBrowser>
 
+#include "guikit/fitting.h"
 #include "guikit/form.h"
 #include "guikit/guard.h"
+#include "guikit/speech.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
 #include "learn/windows/progress_window.h"
@@ -26,46 +25,6 @@ namespace {
 
 // At most this many steps show at once: the last ones.
 constexpr int kShownSteps = 6;
-
-// Shows a text that changes and lets a screen reader know: the label's accessible name and
-// description carry it, and a change is announced (the same text `again` too).
-void Speak(QLabel* label, const char* what, const QString& text, bool again = false) {
-    label->setText(text);
-    const QString name = QString::fromUtf8(what);
-    const QString spoken = text.isEmpty() ? name : name + QStringLiteral(": ") + text;
-    label->setAccessibleDescription(text);
-    if (label->accessibleName() != spoken) {
-        label->setAccessibleName(spoken);  // announces the change
-    } else if (again) {                    // the same text again, as when Enter repeats a verdict: announced again
-        QAccessibleEvent event(label, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-// A window grows to `wanted` pixels high, never shrinks under the user, and stays on its
-// screen: it moves up as far as it must, and grows no taller than the screen.
-void GrowTo(QWidget* window, int wanted) {
-    if (window->height() >= wanted) return;
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        window->resize(window->width(), wanted);
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const int frame = window->frameGeometry().height() - window->height();  // the title bar and borders
-    const int height = std::min(wanted, room.height() - frame);
-    window->resize(window->width(), std::max(height, window->height()));
-    const int over = window->frameGeometry().top() + frame + window->height() - (room.bottom() + 1);
-    if (over > 0) window->move(window->x(), std::max(room.top(), window->y() - over));
-}
-
-// A window laid out for its texts grows to show them all.
-void GrowToFit(QWidget* window) {
-    if (window->layout() != nullptr) window->layout()->activate();  // its widths as they are now
-    GrowTo(window, window->layout() != nullptr && window->layout()->hasHeightForWidth()
-                       ? window->layout()->totalHeightForWidth(window->width())
-                       : window->sizeHint().height());
-}
 
 std::uint32_t ToneColour(learn::Reply::Tone tone) {
     switch (tone) {
@@ -95,7 +54,7 @@ void TFPractica::FormCreate() {
 void TFPractica::BindHandlers() {
     using guikit::Bind;
     Bind(ui.CbEjercicio, &QComboBox::currentIndexChanged, this, [this](int) { CbEjercicioChange(); });
-    Bind(ui.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { CbNivelChange(); });
+    Bind(ui.Nivel.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { ui.Nivel.EnableRange(); });
     Bind(ui.BtNuevo, &QPushButton::clicked, this, &TFPractica::BtNuevoClick);
     Bind(ui.BtSerie, &QPushButton::clicked, this, &TFPractica::BtSerieClick);
     Bind(ui.BtComprobar, &QPushButton::clicked, this, &TFPractica::BtComprobarClick);
@@ -114,13 +73,7 @@ learn::Kind TFPractica::ChosenKind() const {
         .kind;
 }
 
-learn::Plan TFPractica::ChosenPlan() const {
-    learn::Plan plan;
-    const int level = ui.CbNivel->currentIndex();
-    plan.level = level >= 0 && level < learn::kCustomLevel ? level + 1 : 0;
-    plan.range = {ui.SpDesde->value(), ui.SpHasta->value()};
-    return plan;
-}
+learn::Plan TFPractica::ChosenPlan() const { return ui.Nivel.Chosen(); }
 
 void TFPractica::CbEjercicioChange() {
     const learn::Kind kind = ChosenKind();
@@ -129,25 +82,19 @@ void TFPractica::CbEjercicioChange() {
             .arg(guikit::ToQString(learn::KindName(kind)), guikit::ToQString(progress_.Summary(kind))));
 }
 
-void TFPractica::CbNivelChange() {
-    const bool custom = ui.CbNivel->currentIndex() == learn::kCustomLevel;
-    ui.SpDesde->setEnabled(custom);
-    ui.SpHasta->setEnabled(custom);
-}
-
 void TFPractica::Pose(const learn::Exercise& exercise) {
     session_.Pose(exercise);
     const QString question = guikit::ToQString(exercise.Question());
     ui.Pregunta->setText(question);
     ui.EdRespuesta->setAccessibleDescription(question);  // read with the field, where the focus goes
     ui.EdRespuesta->clear();
-    Speak(ui.Veredicto, "Resultado de la comprobación", {});
+    guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), {});
     ShowSteps();
     ui.Solucion->hide();
     ui.BtComprobar->setEnabled(true);
     ui.BtPista->setEnabled(true);
     ui.BtSolucion->setEnabled(true);
-    GrowToFit(this);  // a long question (a word problem) shows whole
+    guikit::GrowToFit(this);  // a long question (a word problem) shows whole
     ui.EdRespuesta->setFocus();
 }
 
@@ -174,12 +121,13 @@ void TFPractica::BtSerieClick() {
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(ui.EdRespuesta->text().toStdString());
-    Speak(ui.Veredicto, "Resultado de la comprobación", guikit::ToQString(reply.message), true);
+    guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), guikit::ToQString(reply.message),
+                     true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable)
         ui.EdRespuesta->setCursorPosition(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
-    GrowToFit(this);
+    guikit::GrowToFit(this);
     ui.EdRespuesta->setFocus();
 }
 
@@ -188,12 +136,12 @@ void TFPractica::BtPistaClick() {
     const bool more = session_.NextStep().has_value();
     ShowSteps();
     if (!more) {
-        Speak(ui.Pasos, "Pasos",
-              ui.Pasos->text() + (ui.Pasos->text().isEmpty() ? QString() : QStringLiteral("\n")) +
-                  QStringLiteral("No hay más pasos: escribe tu respuesta o mira la solución."));
+        guikit::Announce(ui.Pasos, QStringLiteral("Pasos"),
+                         ui.Pasos->text() + (ui.Pasos->text().isEmpty() ? QString() : QStringLiteral("\n")) +
+                             QStringLiteral("No hay más pasos: escribe tu respuesta o mira la solución."));
         ui.Pasos->show();
     }
-    GrowToFit(this);
+    guikit::GrowToFit(this);
     ui.EdRespuesta->setFocus();
 }
 
@@ -203,7 +151,7 @@ void TFPractica::ShowSteps() {
     const std::size_t from = steps.size() > kShownSteps ? steps.size() - kShownSteps : 0;
     if (from > 0) lines << QStringLiteral("\u2026");
     for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(steps[k]);
-    Speak(ui.Pasos, "Pasos", lines.join(QLatin1Char('\n')));
+    guikit::Announce(ui.Pasos, QStringLiteral("Pasos"), lines.join(QLatin1Char('\n')));
     ui.Pasos->setVisible(!steps.empty());
 }
 
@@ -212,14 +160,12 @@ void TFPractica::BtSolucionClick() {
     Keep(session_.ShowSolution());
     learn::ShowInView(ui.Solucion, session_.Current().Solution());
     ui.Solucion->show();
-    GrowTo(this, 620);
+    guikit::GrowTo(this, 620);
 }
 
 void TFPractica::BtHojaClick() {
     if (hoja_ == nullptr) hoja_ = new TFHoja(this);
-    hoja_->Form().CbNivel->setCurrentIndex(ui.CbNivel->currentIndex());
-    hoja_->Form().SpDesde->setValue(ui.SpDesde->value());
-    hoja_->Form().SpHasta->setValue(ui.SpHasta->value());
+    hoja_->Form().Nivel.Take(ui.Nivel);
     hoja_->open();
 }
 
@@ -229,7 +175,9 @@ void TFPractica::BtProgresoClick() {
     progreso_->open();
 }
 
-void TFPractica::ShowScore() { Speak(ui.Puntos, "Puntuación", guikit::ToQString(session_.Score().Text())); }
+void TFPractica::ShowScore() {
+    guikit::Announce(ui.Puntos, QStringLiteral("Puntuación"), guikit::ToQString(session_.Score().Text()));
+}
 
 void TFPractica::Keep(std::optional<learn::Outcome> outcome) {
     ShowScore();

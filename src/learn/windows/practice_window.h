@@ -42,7 +42,6 @@ private:
     void FormCreate();
     void BindHandlers();
     void CbEjercicioChange();
-    void CbNivelChange();
     void BtNuevoClick();
     void BtSerieClick();
     void BtComprobarClick();

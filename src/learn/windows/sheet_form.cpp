@@ -41,15 +41,7 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
     grid->addLayout(list, 0, 1, 1, 2);
     f.LCuantos = b.Label(window, {"LCuantos", {}}, "&Cuántos:");
     f.SpCuantos = b.NumberBox(window, {"SpCuantos", {}, after}, "Cuántos ejercicios", 1, 100, 10);
-    f.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
-    f.CbNivel = b.Combo(window, {"CbNivel", {}, after + 1}, "Nivel");
-    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) f.CbNivel->addItem(level);
-    f.LDesde = b.Label(window, {"LDesde", {}}, "&Desde:");
-    f.SpDesde = b.NumberBox(window, {"SpDesde", {}, after + 2}, "Desde", 0, util::kMaxInteger, 2);
-    f.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta:");
-    f.SpHasta = b.NumberBox(window, {"SpHasta", {}, after + 3}, "Hasta", 0, util::kMaxInteger, 100);
-    f.SpDesde->setEnabled(false);  // the range is for "Personalizado"
-    f.SpHasta->setEnabled(false);
+    BuildLevelPicker(window, b, after + 1, f.Nivel);
     f.LGrupo = b.Label(window, {"LGrupo", {}}, "Nú&meros por m.c.d. o m.c.m.:");
     f.CbGrupo = b.Combo(window, {"CbGrupo", {}, after + 4}, "Números por m.c.d. o m.c.m.");
     for (const char* group : {"Según el nivel", "2", "3"}) f.CbGrupo->addItem(QString::fromUtf8(group));
@@ -60,9 +52,12 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
     f.LSemilla = b.Label(window, {"LSemilla", {}}, "&Semilla:");
     f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 7}, "Semilla", 1, util::kMaxInteger, 1);
     f.BtOtra = b.Button(window, {"BtOtra", {}, after + 8}, "&Otra", "Otra semilla");
-    const std::pair<QLabel*, QWidget*> rows_of[] = {{f.LCuantos, f.SpCuantos}, {f.LNivel, f.CbNivel},
-                                                    {f.LDesde, f.SpDesde},     {f.LHasta, f.SpHasta},
-                                                    {f.LGrupo, f.CbGrupo},     {f.LVersiones, f.SpVersiones}};
+    const std::pair<QLabel*, QWidget*> rows_of[] = {{f.LCuantos, f.SpCuantos},
+                                                    {f.Nivel.LNivel, f.Nivel.CbNivel},
+                                                    {f.Nivel.LDesde, f.Nivel.SpDesde},
+                                                    {f.Nivel.LHasta, f.Nivel.SpHasta},
+                                                    {f.LGrupo, f.CbGrupo},
+                                                    {f.LVersiones, f.SpVersiones}};
     int r = 1;
     for (const auto& [label, box] : rows_of) {
         label->setBuddy(box);

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "learn/windows/level_picker.h"
+
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -17,9 +19,9 @@ namespace learn {
 
 struct HojaForm {
     std::vector<QCheckBox*> Tipos;  // one per kind of exercise, in the order of learn::Kinds()
-    QLabel *LCuantos, *LNivel, *LDesde, *LHasta, *LGrupo, *LVersiones, *LSemilla;
-    QSpinBox *SpCuantos, *SpDesde, *SpHasta, *SpVersiones, *SpSemilla;
-    QComboBox* CbNivel;          // "Nivel 1" to "Nivel 3", then "Personalizado" (the range)
+    QLabel *LCuantos, *LGrupo, *LVersiones, *LSemilla;
+    QSpinBox *SpCuantos, *SpVersiones, *SpSemilla;
+    LevelPicker Nivel;
     QComboBox* CbGrupo;          // "Según el nivel", "2", "3"
     QCheckBox* ChProcedimiento;  // "Soluciones con el procedimiento"
     QPushButton *BtOtra, *BtGuardar, *BtCancelar;

@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "guikit/guard.h"
-#include "learn/windows/practice_form.h"
 #include "learn/windows/save_working.h"
 #include "util/notices.h"
 
@@ -23,7 +22,7 @@ TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {
 void TFHoja::FormCreate() { BtOtraClick(); }  // a seed of its own for every program run
 
 void TFHoja::BindHandlers() {
-    guikit::Bind(ui.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { CbNivelChange(); });
+    guikit::Bind(ui.Nivel.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { ui.Nivel.EnableRange(); });
     guikit::Bind(ui.BtOtra, &QPushButton::clicked, this, &TFHoja::BtOtraClick);
     guikit::Bind(ui.BtGuardar, &QPushButton::clicked, this, &TFHoja::BtGuardarClick);
     guikit::Bind(ui.BtCancelar, &QPushButton::clicked, this, [this] { reject(); });
@@ -34,20 +33,14 @@ learn::SheetRequest TFHoja::Request() const {
     for (std::size_t k = 0; k < ui.Tipos.size(); ++k)
         if (ui.Tipos[k]->isChecked()) r.kinds.push_back(learn::Kinds()[k].kind);
     r.count = ui.SpCuantos->value();
-    const int level = ui.CbNivel->currentIndex();
-    r.level = level >= 0 && level < learn::kCustomLevel ? level + 1 : 0;
-    r.range = {ui.SpDesde->value(), ui.SpHasta->value()};
+    const learn::Plan plan = ui.Nivel.Chosen();
+    r.level = plan.level;
+    r.range = plan.range;
     r.group = ui.CbGrupo->currentIndex() == 1 ? 2 : ui.CbGrupo->currentIndex() == 2 ? 3 : 0;
     r.versions = ui.SpVersiones->value();
     r.worked_key = ui.ChProcedimiento->isChecked();
     r.seed = static_cast<std::uint32_t>(ui.SpSemilla->value());
     return r;
-}
-
-void TFHoja::CbNivelChange() {
-    const bool custom = ui.CbNivel->currentIndex() == learn::kCustomLevel;
-    ui.SpDesde->setEnabled(custom);
-    ui.SpHasta->setEnabled(custom);
 }
 
 void TFHoja::BtOtraClick() { ui.SpSemilla->setValue(static_cast<int>(learn::FreshSeed())); }

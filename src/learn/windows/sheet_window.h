@@ -20,7 +20,6 @@ public:
 private:
     void FormCreate();
     void BindHandlers();
-    void CbNivelChange();
     void BtOtraClick();
     void BtGuardarClick();
 

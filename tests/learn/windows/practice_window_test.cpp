@@ -70,9 +70,9 @@ protected:
     }
     void Choose(Kind kind) { w->Form().CbEjercicio->setCurrentIndex(static_cast<int>(kind)); }
     void Custom(int low, int high) {
-        w->Form().CbNivel->setCurrentIndex(learn::kCustomLevel);
-        w->Form().SpDesde->setValue(low);
-        w->Form().SpHasta->setValue(high);
+        w->Form().Nivel.CbNivel->setCurrentIndex(learn::LevelPicker::kCustom);
+        w->Form().Nivel.SpDesde->setValue(low);
+        w->Form().Nivel.SpHasta->setValue(high);
     }
     // A button pressed from the keyboard: the focus on it, then the space bar.
     static void Press(QPushButton* button) {
@@ -88,10 +88,10 @@ private:
 // A pupil's session from the keyboard alone, scored as a teacher would.
 TEST_F(Practicar, AKeyboardSessionScoredHonestly) {
     EXPECT_FALSE(w->isModal());
-    EXPECT_FALSE(w->Form().SpDesde->isEnabled()) << "the range is for «Personalizado»";
+    EXPECT_FALSE(w->Form().Nivel.SpDesde->isEnabled()) << "the range is for «Personalizado»";
     Choose(Kind::Factorise);
     Custom(360, 360);
-    EXPECT_TRUE(w->Form().SpDesde->isEnabled());
+    EXPECT_TRUE(w->Form().Nivel.SpDesde->isEnabled());
     Press(w->Form().BtNuevo);
     EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Descompón 360 en factores primos.");
     EXPECT_EQ(QApplication::focusWidget(), w->Form().EdRespuesta);
@@ -310,9 +310,9 @@ TEST_F(Practicar, SheetsForAWholeClassComeBackTheSameForTheSameSeed) {
     QTest::mouseClick(w->Form().BtHoja, Qt::LeftButton);
     for (QCheckBox* box : hoja->Form().Tipos) box->setChecked(false);
     hoja->Form().Tipos[0]->setChecked(true);
-    hoja->Form().CbNivel->setCurrentIndex(learn::kCustomLevel);
-    hoja->Form().SpDesde->setValue(360);
-    hoja->Form().SpHasta->setValue(370);
+    hoja->Form().Nivel.CbNivel->setCurrentIndex(learn::LevelPicker::kCustom);
+    hoja->Form().Nivel.SpDesde->setValue(360);
+    hoja->Form().Nivel.SpHasta->setValue(370);
     hoja->Form().SpVersiones->setValue(1);
     save_answers.push_back(dir.File("corta.txt"));
     QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "learn/windows/level_picker.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+#include "guikit/form.h"
+#include "util/limits.h"
+
+namespace learn {
+
+Plan LevelPicker::Chosen() const {
+    Plan plan;
+    const int level = CbNivel->currentIndex();
+    plan.level = level >= 0 && level < kCustom ? level + 1 : 0;
+    plan.range = {SpDesde->value(), SpHasta->value()};
+    return plan;
+}
+
+void LevelPicker::EnableRange() {
+    const bool custom = CbNivel->currentIndex() == kCustom;
+    SpDesde->setEnabled(custom);
+    SpHasta->setEnabled(custom);
+}
+
+void LevelPicker::Take(const LevelPicker& other) {
+    CbNivel->setCurrentIndex(other.CbNivel->currentIndex());
+    SpDesde->setValue(other.SpDesde->value());
+    SpHasta->setValue(other.SpHasta->value());
+    EnableRange();
+}
+
+void BuildLevelPicker(QWidget* window, guikit::FormBuilder& b, int tab, LevelPicker& p) {
+    p.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
+    p.CbNivel = b.Combo(window, {"CbNivel", {}, tab}, "Nivel");
+    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) p.CbNivel->addItem(level);
+    p.LDesde = b.Label(window, {"LDesde", {}}, "&Desde:");
+    p.SpDesde = b.NumberBox(window, {"SpDesde", {}, tab + 1}, "Desde", 0, util::kMaxInteger, 2);
+    p.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta:");
+    p.SpHasta = b.NumberBox(window, {"SpHasta", {}, tab + 2}, "Hasta", 0, util::kMaxInteger, 100);
+    p.LNivel->setBuddy(p.CbNivel);
+    p.LDesde->setBuddy(p.SpDesde);
+    p.LHasta->setBuddy(p.SpHasta);
+    p.EnableRange();
+}
+
+}  // namespace learn
