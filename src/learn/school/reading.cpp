@@ -315,12 +315,11 @@ Reading<Factorisation> ReadFactorisation(std::string_view answer) {
     return {std::move(f), {}};
 }
 
-Reading<Number> ReadNumber(std::string_view answer, NumberRules rules) {
-    using R = Reading<Number>;
-    const Chars c = Prepare(answer);
-    const std::u32string& t = c.text;
-    if (t.empty()) return R::Stopped(Empty());
-    Number n;
+namespace {
+
+// What may stand before a number: "m.c.d. =" where names may, words where they may ("el m.c.m.
+// es 36"), what they name kept in `n`. Where the number starts, or where reading stopped.
+std::optional<std::size_t> ScanBefore(const std::u32string& t, NumberRules rules, Number& n, std::size_t& stop) {
     std::size_t k = 0;
     if (rules.names) {
         std::size_t j = 0;
@@ -332,25 +331,70 @@ Reading<Number> ReadNumber(std::string_view answer, NumberRules rules) {
                 n.of = std::move(of);
                 k = j + 1;
             } else if (!rules.words) {
-                return R::Stopped(Unreadable(c, j));
+                stop = j;
+                return std::nullopt;
             }
         }
     }
-    if (rules.words && k == 0) {
-        // Words before the number: what they name is kept ("el m.c.m. es 36").
-        while (k < t.size() && !IsDigit(t[k])) {
-            if (t[k] == U'(' && k + 1 < t.size() && IsDigit(t[k + 1])) break;
-            const Name name = ScanNameWord(t, k);
-            if (name != Name::None) {
-                n.name = name;
-                n.of = ScanOf(t, k);
-                continue;
-            }
-            if (!IsLetter(t[k]) && t[k] != U'.' && t[k] != U':' && t[k] != U'=' && t[k] != U',' && t[k] != U'\u00BF')
-                return R::Stopped(Unreadable(c, k));
+    if (!rules.words || k != 0) return k;
+    while (k < t.size() && !IsDigit(t[k])) {
+        if (t[k] == U'(' && k + 1 < t.size() && IsDigit(t[k + 1])) break;
+        const Name name = ScanNameWord(t, k);
+        if (name != Name::None) {
+            n.name = name;
+            n.of = ScanOf(t, k);
+            continue;
+        }
+        if (!IsLetter(t[k]) && t[k] != U'.' && t[k] != U':' && t[k] != U'=' && t[k] != U',' && t[k] != U'\u00BF') {
+            stop = k;
+            return std::nullopt;
+        }
+        ++k;
+    }
+    return k;
+}
+
+// The separators of a list at k: blanks, commas, semicolons, dashes, "y"; advances k.
+void SkipSeparators(const std::u32string& s, std::size_t& k) {
+    for (;;) {
+        while (k < s.size() && IsBlank(s[k])) ++k;
+        if (k < s.size() && (s[k] == U',' || s[k] == U';' || s[k] == U'-')) {
             ++k;
+            continue;
         }
+        if (k < s.size() && Lower(s[k]) == U'y' && (k + 1 == s.size() || !IsLetter(s[k + 1])) &&
+            (k == 0 || !IsLetter(s[k - 1]))) {
+            ++k;
+            continue;
+        }
+        return;
     }
+}
+
+// A number of a list at k; in a list separated by commas a blank may group thousands too, as a
+// key writes them: "10 007". Advances k.
+std::optional<Value> ScanListNumber(const std::u32string& s, std::size_t& k, bool commas) {
+    std::optional<Value> v = ScanNumber(s, k);
+    while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && IsDigit(s[k + 1]) && IsDigit(s[k + 2]) &&
+           IsDigit(s[k + 3]) && (k + 4 == s.size() || !IsDigit(s[k + 4]))) {
+        for (std::size_t d = k + 1; d <= k + 3; ++d) v->AddDigit(10, s[d] - U'0');
+        k += 4;
+    }
+    return v;
+}
+
+}  // namespace
+
+Reading<Number> ReadNumber(std::string_view answer, NumberRules rules) {
+    using R = Reading<Number>;
+    const Chars c = Prepare(answer);
+    const std::u32string& t = c.text;
+    if (t.empty()) return R::Stopped(Empty());
+    Number n;
+    std::size_t stop = 0;
+    const std::optional<std::size_t> start = ScanBefore(t, rules, n, stop);
+    if (!start) return R::Stopped(Unreadable(c, stop));
+    std::size_t k = *start;
     const bool bracket = rules.subscript && k < t.size() && t[k] == U'(';
     if (bracket) ++k;
     // A lone decimal, "4,5" or "4.5", before its point is read as the product dot.
@@ -448,29 +492,10 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
     const bool commas = s.find_first_of(U",;", k) != std::u32string::npos;
     std::vector<Value> list;
     for (;;) {
-        // Separators: blanks, commas, semicolons, dashes, "y".
-        for (;;) {
-            blanks();
-            if (k < s.size() && (s[k] == U',' || s[k] == U';' || s[k] == U'-')) {
-                ++k;
-                continue;
-            }
-            if (k < s.size() && Lower(s[k]) == U'y' && (k + 1 == s.size() || !IsLetter(s[k + 1])) &&
-                (k == 0 || !IsLetter(s[k - 1]))) {
-                ++k;
-                continue;
-            }
-            break;
-        }
+        SkipSeparators(s, k);
         if (k == s.size() || (closing != 0 && s[k] == closing)) break;
         const std::size_t start = k;
-        std::optional<Value> v = ScanNumber(s, k);
-        // In a list separated by commas a blank may group thousands, as a key writes them: "10 007".
-        while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && IsDigit(s[k + 1]) && IsDigit(s[k + 2]) &&
-               IsDigit(s[k + 3]) && (k + 4 == s.size() || !IsDigit(s[k + 4]))) {
-            for (std::size_t d = k + 1; d <= k + 3; ++d) v->AddDigit(10, s[d] - U'0');
-            k += 4;
-        }
+        const std::optional<Value> v = ScanListNumber(s, k, commas);
         if (!v) {
             if (s[k] == U'.' && k + 1 == s.size()) break;  // a full stop at the end
             return stop(k);

@@ -22,6 +22,49 @@ namespace {
 using guikit::kBold;
 using guikit::TextFont;
 
+// The controls in rows: what to practise, the question and the answer, the help, the progress.
+void LayOut(QDialog* window, PracticaForm& f) {
+    auto* choose = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.Nivel.LNivel, f.Nivel.CbNivel})
+        choose->addWidget(w);
+    choose->addStretch(1);
+    auto* range = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Nivel.LDesde, f.Nivel.SpDesde, f.Nivel.LHasta, f.Nivel.SpHasta})
+        range->addWidget(w);
+    range->addStretch(1);
+    auto* draw = new QHBoxLayout;
+    draw->addWidget(f.BtNuevo);
+    draw->addWidget(f.BtSerie);
+    draw->addStretch(1);
+    auto* answer = new QHBoxLayout;
+    answer->addWidget(f.LRespuesta);
+    answer->addWidget(f.EdRespuesta, 1);
+    answer->addWidget(f.BtComprobar);
+    auto* more = new QHBoxLayout;
+    more->addWidget(f.BtPista);
+    more->addWidget(f.BtSolucion);
+    more->addWidget(f.BtHoja);
+    more->addStretch(1);
+    more->addWidget(f.Puntos);
+    auto* end = new QHBoxLayout;
+    end->addWidget(f.Progreso, 1);
+    end->addWidget(f.BtProgreso);
+    end->addWidget(f.BtCerrar);
+    auto* layout = new QVBoxLayout(window);
+    layout->addLayout(choose);
+    layout->addLayout(range);
+    layout->addLayout(draw);
+    layout->addSpacing(8);
+    layout->addWidget(f.Pregunta);
+    layout->addLayout(answer);
+    layout->addWidget(f.Veredicto);
+    layout->addWidget(f.Pasos);
+    layout->addLayout(more);
+    layout->addWidget(f.Solucion, 1);
+    layout->addStretch(0);
+    layout->addLayout(end);
+}
+
 }  // namespace
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f) {
@@ -63,45 +106,7 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.LEjercicio->setBuddy(f.CbEjercicio);
     f.LRespuesta->setBuddy(f.EdRespuesta);
 
-    auto* choose = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.Nivel.LNivel, f.Nivel.CbNivel})
-        choose->addWidget(w);
-    choose->addStretch(1);
-    auto* range = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Nivel.LDesde, f.Nivel.SpDesde, f.Nivel.LHasta, f.Nivel.SpHasta})
-        range->addWidget(w);
-    range->addStretch(1);
-    auto* draw = new QHBoxLayout;
-    draw->addWidget(f.BtNuevo);
-    draw->addWidget(f.BtSerie);
-    draw->addStretch(1);
-    auto* answer = new QHBoxLayout;
-    answer->addWidget(f.LRespuesta);
-    answer->addWidget(f.EdRespuesta, 1);
-    answer->addWidget(f.BtComprobar);
-    auto* more = new QHBoxLayout;
-    more->addWidget(f.BtPista);
-    more->addWidget(f.BtSolucion);
-    more->addWidget(f.BtHoja);
-    more->addStretch(1);
-    more->addWidget(f.Puntos);
-    auto* end = new QHBoxLayout;
-    end->addWidget(f.Progreso, 1);
-    end->addWidget(f.BtProgreso);
-    end->addWidget(f.BtCerrar);
-    auto* layout = new QVBoxLayout(window);
-    layout->addLayout(choose);
-    layout->addLayout(range);
-    layout->addLayout(draw);
-    layout->addSpacing(8);
-    layout->addWidget(f.Pregunta);
-    layout->addLayout(answer);
-    layout->addWidget(f.Veredicto);
-    layout->addWidget(f.Pasos);
-    layout->addLayout(more);
-    layout->addWidget(f.Solucion, 1);
-    layout->addStretch(0);
-    layout->addLayout(end);
+    LayOut(window, f);
     b.ApplyTabOrder();
 }
 

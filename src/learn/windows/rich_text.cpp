@@ -147,46 +147,52 @@ private:
         }
     }
 
+    // The widest text of a column of the ladder.
+    template <class Cell>
+    qreal Widest(const learn::Ladder& ladder, const Cell& cell) const {
+        qreal w = 0;
+        for (const learn::Ladder::Row& row : ladder.rows) w = std::max(w, metrics_.horizontalAdvance(Shown(cell(row))));
+        return std::ceil(w);
+    }
+
+    // The widths of a ladder's columns: the numbers keep their width, so that none is ever broken;
+    // the divisor's column holds the note after `note_at`, which takes the room left but never
+    // less than its longest word. A ladder wider than the view makes the view scroll.
+    QList<QTextLength> LadderWidths(const learn::Ladder& ladder, std::size_t dividends, qreal note_at) const {
+        const qreal pad = 26 * unit_;  // the cell's padding, margins and rule
+        QList<QTextLength> widths;
+        qreal used = 2 * kIndent * unit_;
+        for (std::size_t c = 0; c < dividends; ++c) {
+            const qreal w = Widest(ladder, [c](const learn::Ladder::Row& row) {
+                return c < row.dividends.size() ? row.dividends[c] : std::string();
+            });
+            widths.append(QTextLength(QTextLength::FixedLength, w + pad));
+            used += w + pad;
+        }
+        qreal word = 0;
+        for (const learn::Ladder::Row& row : ladder.rows)
+            for (const QString& w : Shown(row.note).split(QLatin1Char(' ')))
+                word = std::max(word, metrics_.horizontalAdvance(w));
+        const qreal room = width_ > 0 ? width_ - used : 1e9;
+        const qreal note = Widest(ladder, [](const learn::Ladder::Row& row) { return row.note; });
+        widths.append(QTextLength(QTextLength::FixedLength,
+                                  std::max(std::min(note_at + pad + note, room), note_at + pad + std::ceil(word))));
+        return widths;
+    }
+
     // A division ladder: the dividends, a rule, the divisor, and a note in grey beside it. The
     // note shares the divisor's cell, after a tab stop (fewer cells lay out faster); when it must
     // wrap, it wraps under itself.
     void AddLadder(const learn::Ladder& ladder) {
         NewBlock(kIndent, 4);
         const std::size_t dividends = ladder.rows.empty() ? 1 : ladder.rows.front().dividends.size();
-        const auto widest = [&ladder, this](const auto& cell) {
-            qreal w = 0;
-            for (const learn::Ladder::Row& row : ladder.rows)
-                w = std::max(w, metrics_.horizontalAdvance(Shown(cell(row))));
-            return std::ceil(w);
-        };
-        const qreal pad = 26 * unit_;  // the cell's padding, margins and rule
-        // The numbers keep their width, so that none is ever broken; the note takes the room left,
-        // but never less than its longest word. A ladder wider than the view makes the view scroll.
-        QList<QTextLength> widths;
-        qreal used = 2 * kIndent * unit_;
-        for (std::size_t c = 0; c < dividends; ++c) {
-            const auto dividend = [c](const learn::Ladder::Row& row) {
-                return c < row.dividends.size() ? row.dividends[c] : std::string();
-            };
-            widths.append(QTextLength(QTextLength::FixedLength, widest(dividend) + pad));
-            used += widths.back().rawValue();
-        }
-        const qreal note_at = widest([](const learn::Ladder::Row& row) { return row.divisor; }) + 12 * unit_;
-        // The note wraps between words, never inside one.
-        qreal word = 0;
-        for (const learn::Ladder::Row& row : ladder.rows)
-            for (const QString& w : Shown(row.note).split(QLatin1Char(' ')))
-                word = std::max(word, metrics_.horizontalAdvance(w));
-        const qreal room = width_ > 0 ? width_ - used : 1e9;
-        const qreal note = widest([](const learn::Ladder::Row& row) { return row.note; });
-        widths.append(QTextLength(QTextLength::FixedLength,
-                                  std::max(std::min(note_at + pad + note, room), note_at + pad + std::ceil(word))));
+        const qreal note_at = Widest(ladder, [](const learn::Ladder::Row& row) { return row.divisor; }) + 12 * unit_;
         QTextTableFormat f;
         f.setBorder(0);
         f.setCellSpacing(0);
         f.setCellPadding(3 * unit_);
         f.setLeftMargin(kIndent * unit_);
-        f.setColumnWidthConstraints(widths);
+        f.setColumnWidthConstraints(LadderWidths(ladder, dividends, note_at));
         QTextTable* table = at_.insertTable(static_cast<int>(ladder.rows.size()), static_cast<int>(dividends + 1), f);
         QTextTableCellFormat rule;
         rule.setRightBorder(2 * unit_);
