@@ -8,6 +8,7 @@ add_executable(enteros_gui_tests
   workbench/layout_test.cpp workbench/series_test.cpp workbench/panel_test.cpp
   workbench/oppanel_test.cpp workbench/report_test.cpp
   guikit/placement_test.cpp guikit/file_dialog_test.cpp guikit/opener_test.cpp guikit/notice_box_test.cpp
+  guikit/saving_test.cpp
   tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp
   learn/windows/procedure_window_test.cpp learn/windows/practice_window_test.cpp)

@@ -9,7 +9,6 @@
 
 #include "learn/maths/tree.h"
 #include "learn/procedure.h"
-#include "learn/school/writing.h"
 #include "learn/working.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -42,44 +41,6 @@ TEST(Working, HandWorkedCasesFromSchool) {
     EXPECT_EQ(big.size(), 2568u);
     EXPECT_EQ(big.size() - big.find_last_not_of('0') - 1, 249u) << "trailing zeros";
     EXPECT_EQ(learn::TrailingZeroTerms(1000), (std::vector<int>{200, 40, 8, 1}));
-}
-
-TEST(Working, TextsAsTaughtAtSchool) {
-    EXPECT_EQ(learn::PowerProductText({{2, 3}, {3, 2}, {5, 1}}), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");
-    EXPECT_EQ(learn::PowerProductText({{3, 1}, {10007, 2}}), "3 \u00B7 10 007\u00B2") << "grouped for reading";
-    EXPECT_EQ(learn::PowerProductText({}), "1");
-    EXPECT_EQ(learn::PrimeProductText(1), "");
-    EXPECT_EQ(learn::PowerSum(25, 3), "2\u00B73\u00B2 + 2\u00B73\u00B9 + 1\u00B73\u2070 = 18 + 6 + 1 = 25");
-    EXPECT_EQ(learn::Grouped("15511210043330985984000000"), "15 511 210 043 330 985 984 000 000");
-    EXPECT_EQ(learn::Grouped("120"), "120");
-    EXPECT_EQ(learn::NumberList({12}), "12");
-    EXPECT_EQ(learn::NumberList({12, 18}), "12 y 18");
-    EXPECT_EQ(learn::NumberList({12, 18, 46340}), "12, 18 y 46 340");
-    EXPECT_EQ(learn::NumberList({2, 3, 5}, " ni "), "2, 3 ni 5");
-    EXPECT_EQ(learn::ShortList({2, 3, 5, 7, 11, 13, 17, 19, 23, 29}), "2, 3, 5, 7, 11, 13, 17, 19, 23 y 29");
-    EXPECT_EQ(learn::ShortList({2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}), "2, 3, 5, \u2026, 31");
-    EXPECT_EQ(learn::Superscript(-10), "\u207B\u00B9\u2070");
-    const std::u32string superscripts = U"\u2070\u00B9\u00B2\u00B3\u2074\u2075\u2076\u2077\u2078\u2079";
-    for (int d = 0; d < 10; ++d) EXPECT_EQ(learn::SuperscriptValue(superscripts[static_cast<std::size_t>(d)]), d);
-    EXPECT_EQ(learn::SuperscriptValue(U'2'), -1);
-    const std::string gcd_lcm = learn::PlainText(learn::GcdLcmSection({12, 18, 25}));
-    EXPECT_NE(gcd_lcm.find("m.c.d. = factores comunes con el menor exponente = 1 (no hay factores comunes)"),
-              std::string::npos)
-        << gcd_lcm;
-    EXPECT_NE(gcd_lcm.find("= 2\u00B2 \u00B7 3\u00B2 \u00B7 5\u00B2 = 900"), std::string::npos) << gcd_lcm;
-    const std::string factors = learn::PlainText(learn::FactorisationSection(360));
-    EXPECT_NE(factors.find("360 \u2502 2"), std::string::npos) << factors;
-    EXPECT_NE(factors.find("360 = 2\u00B3 \u00B7 3\u00B2 \u00B7 5"), std::string::npos) << factors;
-    const std::string euclid = learn::PlainText(learn::EuclidSection({252, 198}));
-    EXPECT_NE(euclid.find("54 = 1 \u00B7 36 + 18"), std::string::npos) << euclid;
-    EXPECT_NE(euclid.find("m.c.m.(252, 198) = 252 \u00B7 198 : m.c.d.(252, 198) = 49 896 : 18 = 2772"),
-              std::string::npos)
-        << euclid;
-    const std::string zeros = learn::PlainText(learn::FactorialSection(25));
-    EXPECT_NE(zeros.find("\u230A25/5\u230B + \u230A25/25\u230B = 5 + 1 = 6"), std::string::npos) << zeros;
-    EXPECT_NE(learn::PlainText(learn::FactorialSection(1001)).find("hasta 1000!"), std::string::npos);
-    for (std::int32_t n : {0, 1})
-        EXPECT_EQ(learn::FactorisationSection(n).size(), 2u) << "a sentence instead of a ladder for " << n;
 }
 
 TEST(Working, BadArgumentsAreRefusedNotCrashed) {

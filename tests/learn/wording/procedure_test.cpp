@@ -160,4 +160,27 @@ TEST(Procedure, EuclidEndsWithTheLcmOfTheWholeSeries) {
     }
 }
 
+// The texts of the sections for hand-worked cases.
+TEST(Procedure, SectionsAsTaughtAtSchool) {
+    EXPECT_EQ(learn::PowerSum(25, 3), "2\u00B73\u00B2 + 2\u00B73\u00B9 + 1\u00B73\u2070 = 18 + 6 + 1 = 25");
+    const std::string gcd_lcm = learn::PlainText(learn::GcdLcmSection({12, 18, 25}));
+    EXPECT_NE(gcd_lcm.find("m.c.d. = factores comunes con el menor exponente = 1 (no hay factores comunes)"),
+              std::string::npos)
+        << gcd_lcm;
+    EXPECT_NE(gcd_lcm.find("= 2\u00B2 \u00B7 3\u00B2 \u00B7 5\u00B2 = 900"), std::string::npos) << gcd_lcm;
+    const std::string factors = learn::PlainText(learn::FactorisationSection(360));
+    EXPECT_NE(factors.find("360 \u2502 2"), std::string::npos) << factors;
+    EXPECT_NE(factors.find("360 = 2\u00B3 \u00B7 3\u00B2 \u00B7 5"), std::string::npos) << factors;
+    const std::string euclid = learn::PlainText(learn::EuclidSection({252, 198}));
+    EXPECT_NE(euclid.find("54 = 1 \u00B7 36 + 18"), std::string::npos) << euclid;
+    EXPECT_NE(euclid.find("m.c.m.(252, 198) = 252 \u00B7 198 : m.c.d.(252, 198) = 49 896 : 18 = 2772"),
+              std::string::npos)
+        << euclid;
+    const std::string zeros = learn::PlainText(learn::FactorialSection(25));
+    EXPECT_NE(zeros.find("\u230A25/5\u230B + \u230A25/25\u230B = 5 + 1 = 6"), std::string::npos) << zeros;
+    EXPECT_NE(learn::PlainText(learn::FactorialSection(1001)).find("hasta 1000!"), std::string::npos);
+    for (std::int32_t n : {0, 1})
+        EXPECT_EQ(learn::FactorisationSection(n).size(), 2u) << "a sentence instead of a ladder for " << n;
+}
+
 }  // namespace
