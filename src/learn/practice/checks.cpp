@@ -52,20 +52,58 @@ Verdict CheckGroupValue(const std::vector<std::int32_t>& numbers, bool gcd, std:
     return hints::NotLeast();
 }
 
-// An m.c.d. or an m.c.m., asked as a sum (`which` empty) or as a word problem.
+// Reads a chain of products, both ways when a "." can be read both ways ("7.113"): the verdict of
+// a reading that is right; else, when the two readings are read and wrong, the hint that asks for
+// "·"; else the verdict of the one that could be read (thousands first).
+template <class Judge>
+Verdict EitherReading(std::string_view answer, reading::ChainRules rules, bool product, const Judge& judge) {
+    rules.dots = reading::Dots::Thousands;
+    const Verdict thousands = judge(reading::ReadChain(answer, rules));
+    const std::optional<std::string> dot = reading::AmbiguousDot(answer);
+    if (thousands.correct || !dot) return thousands;
+    rules.dots = reading::Dots::Times;
+    const Verdict times = judge(reading::ReadChain(answer, rules));
+    if (times.correct) return times;
+    if (Decides(thousands) && Decides(times)) return hints::EitherDot(*dot, product);
+    return Decides(thousands) ? thousands : times;
+}
+
+// The parts of a chain that are too large or that do not all have the same value; nothing when
+// they are all one value.
+std::optional<Verdict> UnequalParts(const std::vector<reading::Part>& parts, bool product) {
+    for (const reading::Part& p : parts)
+        if (p.product.value.big) return hints::TooBig(product);
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        if (parts[i].product.value.v != parts[0].product.value.v)
+            return hints::UnequalParts(parts[0].text, V(parts[0].product.value), parts[i].text,
+                                       V(parts[i].product.value));
+    return std::nullopt;
+}
+
+// An m.c.d. or an m.c.m. (a value, or a chain of equal parts), asked as a sum (`which` empty) or
+// as a word problem.
+Verdict JudgeGroup(const std::vector<std::int32_t>& numbers, bool gcd, const std::string& which,
+                   const reading::Reading<reading::Chain>& read) {
+    if (!read.value) return hints::Stopped(read.stop);
+    const reading::Chain& chain = *read.value;
+    const bool problem = !which.empty();
+    if (chain.name == (gcd ? reading::Name::Lcm : reading::Name::Gcd))
+        return problem ? hints::WhichOne(which) : hints::OtherName(gcd);
+    if (chain.of && !SameNumbers(*chain.of, numbers)) return hints::OtherNumbers(numbers, problem);
+    if (const std::optional<Verdict> unequal = UnequalParts(chain.parts, false)) return *unequal;
+    const Verdict v = CheckGroupValue(numbers, gcd, V(chain.parts.back().product.value));
+    return problem && (v.hint == Hint::GaveLcm || v.hint == Hint::GaveGcd) ? hints::WhichOne(which) : v;
+}
+
 Verdict CheckGroup(const std::vector<std::int32_t>& numbers, bool gcd, const std::string& which,
                    std::string_view answer) {
     Validate(numbers);
-    const bool problem = !which.empty();
-    const reading::Reading<reading::Number> read = reading::ReadNumber(answer, {true, problem, false});
-    if (!read.value) return hints::Stopped(read.stop);
-    const reading::Number& n = *read.value;
-    if (n.name == (gcd ? reading::Name::Lcm : reading::Name::Gcd))
-        return problem ? hints::WhichOne(which) : hints::OtherName(gcd);
-    if (n.of && !SameNumbers(*n.of, numbers)) return hints::OtherNumbers(numbers, problem);
-    if (n.value.big) return hints::TooBig(false);
-    const Verdict v = CheckGroupValue(numbers, gcd, V(n.value));
-    return problem && (v.hint == Hint::GaveLcm || v.hint == Hint::GaveGcd) ? hints::WhichOne(which) : v;
+    reading::ChainRules rules;
+    rules.names = rules.units = rules.decimals = true;
+    rules.words = !which.empty();
+    return EitherReading(answer, rules, false, [&](const reading::Reading<reading::Chain>& read) {
+        return JudgeGroup(numbers, gcd, which, read);
+    });
 }
 
 // A factorisation's product held against n: 1s and powers 0 first, then its value, then its
@@ -102,14 +140,40 @@ int LetterWrittenAsNumber(const std::string& expected, const std::string& given)
     return first >= 0 && WithoutLeadingZeros(given) == spelt ? first : -1;
 }
 
-// A "no" with a factorisation of n that shows a divisor other than 1 and n.
-Verdict CheckNotPrimeBy(std::int32_t n, const reading::Factorisation& f) {
-    if (!f.left || !f.left->Is(n)) return hints::OtherNumber(n, std::nullopt);
-    if (f.product.value.big) return hints::TooBig(true);
-    if (!f.product.value.Is(n)) return hints::WrongProduct(V(f.product.value), n);
-    for (const reading::Power& p : f.product.powers)
-        if (!p.base.big && p.base.v > 1 && !p.base.Is(n)) return hints::Right();
+// A "no" with a factorisation of n that shows a divisor other than 1 and n: "91 = 7 · 13".
+Verdict CheckNotPrimeBy(std::int32_t n, const reading::Chain& chain) {
+    for (const reading::Part& p : chain.parts) {
+        if (p.product.value.big) return hints::TooBig(true);
+        if (!p.product.value.Is(n))
+            return p.product.Single() ? hints::OtherNumber(n, std::nullopt)
+                                      : hints::WrongProduct(V(p.product.value), n);
+    }
+    for (const reading::Part& part : chain.parts)
+        for (const reading::Power& p : part.product.powers)
+            if (!p.base.big && p.base.v > 1 && !p.base.Is(n)) return hints::Right();
     return hints::TrivialDivisor(n);
+}
+
+// A factorisation as a chain: every part is n, and the part in the form asked for (the last
+// one that is more than a lone number) is a product of primes.
+Verdict JudgeFactorisation(std::int32_t n, const reading::Reading<reading::Chain>& read) {
+    if (!read.value) return hints::Stopped(read.stop);
+    const std::vector<reading::Part>& parts = read.value->parts;
+    std::size_t form = parts.size() - 1;
+    for (std::size_t i = parts.size(); i-- > 0;)
+        if (!parts[i].product.Single()) {
+            form = i;
+            break;
+        }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const reading::Value& value = parts[i].product.value;
+        if (i == form || value.Is(n)) continue;
+        if (value.big) return hints::TooBig(true);
+        if (parts[i].product.Single()) return hints::OtherNumber(n, V(value));
+        if (!parts[form].product.value.big)
+            return hints::UnequalParts(parts[i].text, V(value), parts[form].text, V(parts[form].product.value));
+    }
+    return CheckProduct(n, parts[form].product);
 }
 
 }  // namespace
@@ -121,12 +185,15 @@ bool Decides(const Verdict& verdict) {
 
 Verdict CheckFactorisation(std::int32_t n, std::string_view answer) {
     if (n < 2) throw std::invalid_argument("CheckFactorisation: n must be 2 or more");
-    const reading::Reading<reading::Factorisation> read = reading::ReadFactorisation(answer);
-    if (!read.value) return hints::Stopped(read.stop);
-    const reading::Factorisation& f = *read.value;
-    if (f.left && !f.left->Is(n))
-        return hints::OtherNumber(n, f.left->big ? std::nullopt : std::optional<std::int64_t>(V(*f.left)));
-    return CheckProduct(n, f.product);
+    const FactorWork factors = Factorise(n);
+    if (const std::optional<reading::SaysPrime> says = reading::ReadSaysPrime(answer)) {  // "919 es primo"
+        if (says->number && !says->number->Is(n))
+            return hints::OtherNumber(n,
+                                      says->number->big ? std::nullopt : std::optional<std::int64_t>(V(*says->number)));
+        return factors.Prime() ? hints::Right() : hints::SaidPrime(n, factors.powers.front().first);
+    }
+    return EitherReading(answer, {}, true,
+                         [n](const reading::Reading<reading::Chain>& read) { return JudgeFactorisation(n, read); });
 }
 
 Verdict CheckGcd(const std::vector<std::int32_t>& numbers, std::string_view answer) {
@@ -184,6 +251,7 @@ Verdict CheckIsPrime(std::int32_t n, std::string_view answer) {
     const reading::Reading<reading::YesNo> read = reading::ReadYesNo(answer);
     if (!read.value) return hints::Stopped(read.stop);
     const reading::YesNo& yn = *read.value;
+    if (yn.number && !yn.number->Is(n) && !yn.number->big) return hints::OtherNumberAsked(n, V(*yn.number));
     const FactorWork factors = Factorise(n);
     if (yn.yes) return factors.Prime() ? hints::Right() : hints::SaidPrime(n, factors.powers.front().first);
     if (yn.factorisation) return CheckNotPrimeBy(n, *yn.factorisation);

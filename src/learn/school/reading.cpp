@@ -14,16 +14,8 @@ namespace learn::reading {
 namespace {
 
 constexpr std::uint64_t kMax = util::kMaxInteger;
-
-// The answer's characters without its blanks, and the answer as written.
-struct Chars {
-    std::u32string text;
-    std::u32string original;
-    bool blanks = true;  // the text leaves the blanks out (else it is the answer itself)
-    // The place in the answer of the k-th character of the text; the answer's end past it.
-    // Worked out only for a message, where reading stops.
-    std::size_t At(std::size_t k) const;
-};
+constexpr char32_t kGap = U'\uE000';  // blanks that stand between two digits
+constexpr std::size_t kShownAround = 24;
 
 bool IsBlank(char32_t ch) {
     if (ch > U' ' && ch < U'\u00A0') return false;  // most characters, at once
@@ -31,59 +23,7 @@ bool IsBlank(char32_t ch) {
            ch == U'\n';
 }
 
-std::size_t Chars::At(std::size_t k) const {
-    if (!blanks) return std::min(k, original.size());
-    for (std::size_t i = 0; i < original.size(); ++i) {
-        if (IsBlank(original[i])) continue;
-        if (k-- == 0) return i;
-    }
-    return original.size();
-}
-
-Chars Prepare(std::u32string original) {
-    Chars c;
-    c.original = std::move(original);
-    c.text.resize(c.original.size());
-    std::size_t n = 0;
-    for (char32_t ch : c.original)
-        if (!IsBlank(ch)) c.text[n++] = ch;
-    c.text.resize(n);
-    return c;
-}
-
-Chars Prepare(std::string_view answer) { return Prepare(util::ToUtf32(std::string(answer))); }
-
-Stop Empty() { return {Stop::Why::Empty, 0, {}, 0, 0}; }
-
-// The answer around the place where reading stopped, marked by "?": "2^3·?a"; a long answer is
-// cut around it.
-Stop Unreadable(const Chars& c, std::size_t k, Stop::Why why = Stop::Why::Unreadable) {
-    const std::size_t place = c.At(k);
-    const std::size_t from = place > 24 ? place - 24 : 0;
-    const std::size_t to = std::min(c.original.size(), place + 24);
-    std::u32string shown;
-    if (from > 0) shown += U'\u2026';
-    shown.append(c.original, from, place - from);
-    shown += U'?';
-    shown.append(c.original, place, to - place);
-    if (to < c.original.size()) shown += U'\u2026';
-    return {why, place, util::ToUtf8(shown), 0, 0};
-}
-
-// A decimal where a whole number is asked for: "4,5".
-Stop NotWhole(const Chars& c, std::size_t from, std::size_t to) {
-    const std::size_t a = c.At(from), b = c.At(to - 1) + 1;
-    return {Stop::Why::NotWhole, a, util::ToUtf8(c.original.substr(a, b - a)), 0, 0};
-}
-
 bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
-
-// Signs of a product; the letter x only between numbers, where it cannot start a word.
-bool IsTimesSign(char32_t ch) {
-    return ch == U'\u00B7' || ch == U'*' || ch == U'\u00D7' || ch == U'\u22C5' || ch == U'\u2219' || ch == U'\u2022';
-}
-
-int SubscriptValue(char32_t ch) { return ch >= U'\u2080' && ch <= U'\u2089' ? static_cast<int>(ch - U'\u2080') : -1; }
 
 char32_t Lower(char32_t ch) {
     if (ch >= U'A' && ch <= U'Z') return ch - U'A' + U'a';
@@ -110,20 +50,112 @@ bool IsLetter(char32_t ch) {
     return (l >= U'a' && l <= U'z') || l == U'\u00F1' || l == U'\u00BA' || l == U'\u00AA';
 }
 
-// A "." that groups thousands: before exactly three digits.
-bool ThousandsAt(const std::u32string& t, std::size_t k) {
-    return k + 3 < t.size() && t[k] == U'.' && IsDigit(t[k + 1]) && IsDigit(t[k + 2]) && IsDigit(t[k + 3]) &&
-           (k + 4 == t.size() || !IsDigit(t[k + 4]));
+bool IsAlnum(char32_t ch) { return IsDigit(ch) || (Lower(ch) >= U'a' && Lower(ch) <= U'z'); }
+
+// The answer's characters without its blanks, but a run of blanks between two digits (with
+// `letters`, between two digits or letters, as digits of a base are written) stays as one kGap.
+struct Chars {
+    std::u32string text;
+    std::u32string original;
+    std::vector<std::size_t> origin;  // where each character of the text stands in the answer
+    std::size_t At(std::size_t k) const { return k < origin.size() ? origin[k] : original.size(); }
+    // The answer before the place of the text's character k, without the blanks before it; its
+    // end when it is long.
+    std::string Before(std::size_t k) const {
+        std::size_t end = At(k);
+        while (end > 0 && IsBlank(original[end - 1])) --end;
+        const std::size_t from = end > kShownAround ? end - kShownAround : 0;
+        return (from > 0 ? "\u2026" : "") + util::ToUtf8(original.substr(from, end - from));
+    }
+    // What stands at the text's character k, as written: a word, or a character; empty at the end.
+    std::string Found(std::size_t k) const {
+        const std::size_t at = At(k);
+        if (at >= original.size()) return {};
+        std::size_t end = at + 1;
+        if (IsLetter(original[at]))
+            while (end < original.size() && IsLetter(original[end]) && end - at < kShownAround) ++end;
+        return util::ToUtf8(original.substr(at, end - at));
+    }
+};
+
+Chars Prepare(std::u32string original, bool letters) {
+    Chars c;
+    c.original = std::move(original);
+    const auto joins = [letters](char32_t ch) { return letters ? IsAlnum(ch) : IsDigit(ch); };
+    for (std::size_t i = 0; i < c.original.size(); ++i) {
+        if (!IsBlank(c.original[i])) {
+            c.text.push_back(c.original[i]);
+            c.origin.push_back(i);
+            continue;
+        }
+        std::size_t end = i;
+        while (end < c.original.size() && IsBlank(c.original[end])) ++end;
+        if (!c.text.empty() && end < c.original.size() && joins(c.text.back()) && joins(c.original[end])) {
+            c.text.push_back(kGap);
+            c.origin.push_back(i);
+        }
+        i = end - 1;
+    }
+    return c;
 }
 
-// Decimal digits at k, thousands grouped or not; advances k.
-std::optional<Value> ScanNumber(const std::u32string& t, std::size_t& k) {
+Chars Prepare(std::string_view answer, bool letters = false) {
+    return Prepare(util::ToUtf32(std::string(answer)), letters);
+}
+
+Stop Empty() { return {}; }
+
+// Where reading stopped at the text's character k, and what could have stood there. Blanks
+// between two numbers are named as such.
+Stop Unreadable(const Chars& c, std::size_t k, Stop::Expect expect, Stop::Why why = Stop::Why::Unreadable) {
+    const std::u32string& t = c.text;
+    if (k < t.size() && t[k] == kGap) {
+        std::size_t from = k, to = k + 1;
+        while (from > 0 && IsAlnum(t[from - 1])) --from;
+        while (to < t.size() && IsAlnum(t[to])) ++to;
+        return {Stop::Why::SideBySide,
+                c.At(k),
+                util::ToUtf8(t.substr(from, k - from)),
+                util::ToUtf8(t.substr(k + 1, to - k - 1)),
+                expect,
+                0,
+                0};
+    }
+    return {why, c.At(k), c.Before(k), c.Found(k), expect, 0, 0};
+}
+
+// A decimal where a whole number is asked for: "4,5".
+Stop NotWhole(const Chars& c, std::size_t from, std::size_t to) {
+    const std::size_t a = c.At(from), b = c.At(to - 1) + 1;
+    return {Stop::Why::NotWhole, a, {}, util::ToUtf8(c.original.substr(a, b - a)), Stop::Expect::MoreOrEnd, 0, 0};
+}
+
+// Signs of a product; the letter x only between numbers, where it cannot start a word.
+bool IsTimesSign(char32_t ch) {
+    return ch == U'\u00B7' || ch == U'*' || ch == U'\u00D7' || ch == U'\u22C5' || ch == U'\u2219' || ch == U'\u2022';
+}
+
+int SubscriptValue(char32_t ch) { return ch >= U'\u2080' && ch <= U'\u2089' ? static_cast<int>(ch - U'\u2080') : -1; }
+
+// Exactly three digits at k, then no more.
+bool GroupOfThreeAt(const std::u32string& t, std::size_t k) {
+    return k + 2 < t.size() && IsDigit(t[k]) && IsDigit(t[k + 1]) && IsDigit(t[k + 2]) &&
+           (k + 3 == t.size() || !IsDigit(t[k + 3]));
+}
+
+// Decimal digits at k, their thousands grouped by a blank (the first group of one to three
+// digits) or by a "." when dots are read so; advances k.
+std::optional<Value> ScanNumber(const std::u32string& t, std::size_t& k, Dots dots) {
     if (k >= t.size() || !IsDigit(t[k])) return std::nullopt;
     Value v;
+    std::size_t lead = 0;
+    for (; k < t.size() && IsDigit(t[k]); ++k, ++lead) v.AddDigit(10, t[k] - U'0');
     for (;;) {
-        for (; k < t.size() && IsDigit(t[k]); ++k) v.AddDigit(10, t[k] - U'0');
-        if (!ThousandsAt(t, k)) return v;
-        ++k;
+        const bool point = k < t.size() && t[k] == U'.' && dots == Dots::Thousands;
+        const bool gap = k < t.size() && t[k] == kGap && lead <= 3;
+        if (!(point || gap) || !GroupOfThreeAt(t, k + 1)) return v;
+        for (std::size_t d = k + 1; d <= k + 3; ++d) v.AddDigit(10, t[d] - U'0');
+        k += 4;
     }
 }
 
@@ -152,50 +184,60 @@ Value PowerValue(const Power& p) {
     return v;
 }
 
-// A product of powers at k: term { times term }, term = number [ "^" digits | "^(" digits ")" |
-// superscript digits ]. Advances k to where it ends; nothing when no term can be read there
-// (k then marks the place). The powers one by one are kept only for a factorisation.
-std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k, bool keep_powers) {
+// The exponent of a power at k, after its base: "^3", "^(3)", "³"; none when there is none.
+// Advances k; `expect` says what is missing when it cannot be read.
+bool ScanExponent(const std::u32string& t, std::size_t& k, Power& power, Stop::Expect& expect) {
+    if (k < t.size() && t[k] == U'^') {
+        ++k;
+        const bool paren = k < t.size() && t[k] == U'(';
+        if (paren) ++k;
+        expect = Stop::Expect::Exponent;
+        const std::optional<Value> e = Plain(t, k);
+        if (!e) return false;
+        if (paren) {
+            expect = Stop::Expect::Bracket;
+            if (k >= t.size() || t[k] != U')') return false;
+            ++k;
+        }
+        power.exponent = *e;
+        power.written = true;
+    } else if (k < t.size() && SuperscriptValue(t[k]) >= 0) {
+        power.exponent = {0, false};
+        power.written = true;
+        for (; k < t.size() && SuperscriptValue(t[k]) >= 0; ++k)
+            power.exponent.AddDigit(10, static_cast<std::uint64_t>(SuperscriptValue(t[k])));
+    }
+    return true;
+}
+
+// A product of powers at k: term { times term }, term = number [ exponent ]. Advances k to where
+// it ends; nothing when no term can be read there (k then marks the place, `expect` what was
+// missing).
+std::optional<Product> ScanProduct(const std::u32string& t, std::size_t& k, Dots dots, Stop::Expect& expect) {
     Product product;
     product.value = {1, false};
+    expect = Stop::Expect::Number;
     for (;;) {
-        const std::optional<Value> base = ScanNumber(t, k);
+        const std::optional<Value> base = ScanNumber(t, k, dots);
         if (!base) return std::nullopt;
         Power power{*base, {1, false}, false};
-        if (k < t.size() && t[k] == U'^') {
-            ++k;
-            const bool paren = k < t.size() && t[k] == U'(';
-            if (paren) ++k;
-            const std::optional<Value> e = Plain(t, k);
-            if (!e) return std::nullopt;
-            if (paren) {
-                if (k >= t.size() || t[k] != U')') return std::nullopt;
-                ++k;
-            }
-            power.exponent = *e;
-            power.written = true;
-        } else if (k < t.size() && SuperscriptValue(t[k]) >= 0) {
-            power.exponent = {0, false};
-            power.written = true;
-            for (; k < t.size() && SuperscriptValue(t[k]) >= 0; ++k)
-                power.exponent.AddDigit(10, static_cast<std::uint64_t>(SuperscriptValue(t[k])));
-        }
+        if (!ScanExponent(t, k, power, expect)) return std::nullopt;
         product.value = Times(product.value, PowerValue(power));
         if (power.written && power.exponent.Is(0) && !product.zero_power) product.zero_power = power;
         product.one = product.one || power.base.Is(1);
         if (product.count == 0) product.first = power;
-        if (keep_powers && product.powers.size() < kKeptPowers) product.powers.push_back(power);
+        if (product.powers.size() < kKeptPowers) product.powers.push_back(power);
         ++product.count;
         const bool next_is_digit = k + 1 < t.size() && IsDigit(t[k + 1]);
         if (k < t.size() && (IsTimesSign(t[k]) || ((t[k] == U'.' || t[k] == U'x' || t[k] == U'X') && next_is_digit))) {
             ++k;
+            expect = Stop::Expect::Factor;
             continue;
         }
+        expect = Stop::Expect::MoreOrEnd;
         return product;
     }
 }
-
-bool SinglePlain(const Product& p) { return p.Single(); }
 
 // A full stop at the very end, as after a sentence.
 void SkipFullStop(const std::u32string& t, std::size_t& k) {
@@ -232,10 +274,11 @@ std::optional<std::vector<Value>> ScanOf(const std::u32string& t, std::size_t& k
     std::size_t j = k + 1;
     std::vector<Value> of;
     for (;;) {
-        const std::optional<Value> v = ScanNumber(t, j);
+        while (j < t.size() && t[j] == kGap) ++j;
+        const std::optional<Value> v = ScanNumber(t, j, Dots::Thousands);
         if (!v) return std::nullopt;
         of.push_back(*v);
-        if (j < t.size() && (t[j] == U',' || t[j] == U';' || Lower(t[j]) == U'y')) {
+        if (j < t.size() && (t[j] == U',' || t[j] == U';' || t[j] == kGap || Lower(t[j]) == U'y')) {
             ++j;
             continue;
         }
@@ -246,19 +289,87 @@ std::optional<std::vector<Value>> ScanOf(const std::u32string& t, std::size_t& k
     return of;
 }
 
-// The base written under a number: "₂", "₁₆", "_2", or after its closing bracket "(...)2".
-std::optional<Value> ScanSubscript(const std::u32string& t, std::size_t& k, bool after_bracket) {
-    if (k < t.size() && SubscriptValue(t[k]) >= 0) {
-        Value v;
-        for (; k < t.size() && SubscriptValue(t[k]) >= 0; ++k) v.AddDigit(10, SubscriptValue(t[k]));
-        return v;
+// What may stand before a chain: "m.c.d. =" where names may, words where they may ("el m.c.m.
+// es 36"), what they name kept in the chain. Where the chain starts, or where reading stopped.
+std::optional<std::size_t> ScanBefore(const std::u32string& t, ChainRules rules, Chain& chain, std::size_t& stop) {
+    std::size_t k = 0;
+    if (rules.names) {
+        std::size_t j = 0;
+        const Name name = ScanNameWord(t, j);
+        if (name != Name::None) {
+            std::optional<std::vector<Value>> of = ScanOf(t, j);
+            if (j < t.size() && (t[j] == U'=' || t[j] == U':')) {
+                chain.name = name;
+                chain.of = std::move(of);
+                k = j + 1;
+            } else if (!rules.words) {
+                stop = j;
+                return std::nullopt;
+            }
+        }
     }
-    if (k + 1 < t.size() && t[k] == U'_' && IsDigit(t[k + 1])) {
+    if (!rules.words || k != 0) return k;
+    while (k < t.size() && !IsDigit(t[k])) {
+        const Name name = ScanNameWord(t, k);
+        if (name != Name::None) {
+            chain.name = name;
+            chain.of = ScanOf(t, k);
+            continue;
+        }
+        if (!IsLetter(t[k]) && t[k] != U'.' && t[k] != U':' && t[k] != U'=' && t[k] != U',' && t[k] != U'\u00BF') {
+            stop = k;
+            return std::nullopt;
+        }
         ++k;
-        return Plain(t, k);
     }
-    if (after_bracket) return Plain(t, k);
-    return std::nullopt;
+    return k;
+}
+
+// A unit after a value: "minutos", "cm²", "l."; advances k past it.
+void SkipUnit(const std::u32string& t, std::size_t& k) {
+    if (k < t.size() && IsLetter(t[k]))
+        while (k < t.size() && (IsLetter(t[k]) || t[k] == U'.' || SuperscriptValue(t[k]) >= 0)) ++k;
+}
+
+// A whole number written with a decimal part, alone (or with its unit): "4,5", "4.5 m".
+std::optional<std::size_t> LoneDecimal(const std::u32string& t, std::size_t k, bool units) {
+    std::size_t whole = k;
+    if (!ScanNumber(t, whole, Dots::Thousands)) return std::nullopt;
+    const std::size_t end = FractionEnd(t, whole);
+    if (end == 0) return std::nullopt;
+    std::size_t after = end;
+    SkipFullStop(t, after);
+    if (units) SkipUnit(t, after);
+    SkipFullStop(t, after);
+    if (after != t.size()) return std::nullopt;
+    return end;
+}
+
+// The parts of a chain from k, joined by "=": each a product. Advances k past the last.
+std::optional<Stop> ScanParts(const Chars& c, std::size_t& k, Dots dots, Chain& chain) {
+    const std::u32string& t = c.text;
+    for (;;) {
+        const std::size_t start = k;
+        Stop::Expect expect = Stop::Expect::Number;
+        std::optional<Product> product = ScanProduct(t, k, dots, expect);
+        if (!product)
+            return Unreadable(c, k, expect, k < t.size() && t[k] == U',' ? Stop::Why::Commas : Stop::Why::Unreadable);
+        const std::size_t from = c.At(start), to = c.At(k - 1) + 1;
+        chain.parts.push_back({std::move(*product), util::ToUtf8(c.original.substr(from, to - from))});
+        if (k >= t.size() || t[k] != U'=') return std::nullopt;
+        ++k;
+    }
+}
+
+// Exactly "es primo" (or "es un número primo") at k of the lower-case text, then nothing but a
+// full stop; advances k.
+bool IsPrimeWords(const std::u32string& low, std::size_t& k) {
+    for (const std::u32string_view words : {std::u32string_view(U"esprimo"), std::u32string_view(U"esunnumeroprimo")})
+        if (low.compare(k, words.size(), words) == 0) {
+            k += words.size();
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -281,78 +392,116 @@ bool Blank(std::string_view answer) {
     return true;
 }
 
-Reading<Factorisation> ReadFactorisation(std::string_view answer) {
-    using R = Reading<Factorisation>;
+Reading<Chain> ReadChain(std::string_view answer, ChainRules rules) {
+    using R = Reading<Chain>;
     const Chars c = Prepare(answer);
     const std::u32string& t = c.text;
     if (t.empty()) return R::Stopped(Empty());
-    const auto stop = [&c, &t](std::size_t k) {
-        return R::Stopped(Unreadable(c, k, k < t.size() && t[k] == U',' ? Stop::Why::Commas : Stop::Why::Unreadable));
-    };
+    Chain chain;
+    std::size_t stop = 0;
+    const std::optional<std::size_t> start = ScanBefore(t, rules, chain, stop);
+    if (!start) return R::Stopped(Unreadable(c, stop, Stop::Expect::Equals));
+    std::size_t k = *start;
+    if (rules.decimals)
+        if (const std::optional<std::size_t> end = LoneDecimal(t, k, rules.units))
+            return R::Stopped(NotWhole(c, k, *end));
+    if (std::optional<Stop> s = ScanParts(c, k, rules.dots, chain)) return R::Stopped(std::move(*s));
+    SkipFullStop(t, k);
+    if (rules.units) SkipUnit(t, k);
+    SkipFullStop(t, k);
+    if (k != t.size())
+        return R::Stopped(
+            Unreadable(c, k, Stop::Expect::MoreOrEnd, t[k] == U',' ? Stop::Why::Commas : Stop::Why::Unreadable));
+    return {std::move(chain), {}};
+}
+
+std::optional<std::string> AmbiguousDot(std::string_view answer) {
+    const Chars c = Prepare(answer);
+    const std::u32string& t = c.text;
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        if (t[k] != U'.' || !IsDigit(t[k - 1]) || !GroupOfThreeAt(t, k + 1)) continue;
+        std::size_t from = k;
+        while (from > 0 && IsDigit(t[from - 1])) --from;
+        return util::ToUtf8(t.substr(from, k + 4 - from));
+    }
+    return std::nullopt;
+}
+
+std::optional<SaysPrime> ReadSaysPrime(std::string_view answer) {
+    const Chars c = Prepare(answer);
+    std::u32string low;
+    for (const char32_t ch : c.text) low += Lower(ch);
+    SaysPrime says;
     std::size_t k = 0;
-    std::optional<Product> first = ScanProduct(t, k, true);
-    if (!first) return stop(k);
-    Factorisation f;
-    if (k < t.size() && t[k] == U'=') {
-        const std::size_t equals = k++;
-        std::optional<Product> second = ScanProduct(t, k, true);
-        if (!second) return stop(k);
-        // "36 = 2²·3²", or the other way round, "2²·3² = 36".
-        if (SinglePlain(*first)) {
-            f.left = first->value;
-            f.product = std::move(*second);
-        } else if (SinglePlain(*second)) {
-            f.left = second->value;
-            f.product = std::move(*first);
-        } else {
-            return stop(equals);
+    says.number = ScanNumber(c.text, k, Dots::Thousands);
+    if (!IsPrimeWords(low, k)) return std::nullopt;
+    SkipFullStop(low, k);
+    if (k != low.size()) return std::nullopt;
+    return says;
+}
+
+Reading<Digits> ReadDigits(std::string_view answer, int base) {
+    using R = Reading<Digits>;
+    const Chars c = Prepare(answer, base != 10);
+    const std::u32string& t = c.text;
+    if (t.empty()) return R::Stopped(Empty());
+    std::size_t k = 0;
+    const bool bracket = t[0] == U'(';
+    if (bracket) ++k;
+    const std::size_t start = k;
+    Digits read;
+    read.text.reserve(t.size());
+    std::size_t lead = 0;  // base 10: the digits before the first group of thousands
+    bool grouped = false;
+    for (; k < t.size(); ++k) {
+        if (base == 10 && (t[k] == U'.' || (t[k] == kGap && lead <= 3)) && GroupOfThreeAt(t, k + 1)) {
+            grouped = true;
+            continue;
         }
-    } else {
-        f.product = std::move(*first);
+        if (t[k] == kGap && base != 10) continue;  // digits of a base grouped as one likes: "1010 1100"
+        const char32_t ch = t[k];
+        const int d = IsDigit(ch) ? static_cast<int>(ch - U'0') : numbers::DigitValue(ch);
+        if (d < 0) break;
+        if (d >= base) return R::Stopped({Stop::Why::DigitOutOfBase, c.At(k), {}, {}, Stop::Expect::Digits, d, base});
+        read.text += d < 10 ? static_cast<char>('0' + d) : numbers::DigitChar(d);
+        read.value.AddDigit(static_cast<std::uint64_t>(base), static_cast<std::uint64_t>(d));
+        if (!grouped) ++lead;
+    }
+    if (read.text.empty()) return R::Stopped(Unreadable(c, k, Stop::Expect::Digits));
+    if (base == 10) {
+        if (const std::size_t end = FractionEnd(t, k); end != 0) {
+            std::size_t after = end;
+            SkipFullStop(t, after);
+            if (after == t.size()) return R::Stopped(NotWhole(c, start, end));
+        }
+    }
+    if (bracket) {
+        if (k >= t.size() || t[k] != U')') return R::Stopped(Unreadable(c, k, Stop::Expect::Bracket));
+        ++k;
+    }
+    // The base: "₂", "₁₆", "_2", after a closing bracket "(...)2", or in brackets after "...(2)".
+    if (k < t.size() && SubscriptValue(t[k]) >= 0) {
+        read.subscript = Value{};
+        for (; k < t.size() && SubscriptValue(t[k]) >= 0; ++k) read.subscript->AddDigit(10, SubscriptValue(t[k]));
+    } else if (k + 1 < t.size() && t[k] == U'_' && IsDigit(t[k + 1])) {
+        ++k;
+        read.subscript = Plain(t, k);
+    } else if (bracket) {
+        read.subscript = Plain(t, k);
+    } else if (k + 2 < t.size() && t[k] == U'(' && IsDigit(t[k + 1])) {
+        std::size_t j = k + 1;
+        const std::optional<Value> b = Plain(t, j);
+        if (j < t.size() && t[j] == U')') {
+            read.subscript = b;
+            k = j + 1;
+        }
     }
     SkipFullStop(t, k);
-    if (k != t.size()) return stop(k);
-    return {std::move(f), {}};
+    if (k != t.size()) return R::Stopped(Unreadable(c, k, Stop::Expect::Digits));
+    return {std::move(read), {}};
 }
 
 namespace {
-
-// What may stand before a number: "m.c.d. =" where names may, words where they may ("el m.c.m.
-// es 36"), what they name kept in `n`. Where the number starts, or where reading stopped.
-std::optional<std::size_t> ScanBefore(const std::u32string& t, NumberRules rules, Number& n, std::size_t& stop) {
-    std::size_t k = 0;
-    if (rules.names) {
-        std::size_t j = 0;
-        const Name name = ScanNameWord(t, j);
-        if (name != Name::None) {
-            std::optional<std::vector<Value>> of = ScanOf(t, j);
-            if (j < t.size() && (t[j] == U'=' || t[j] == U':')) {
-                n.name = name;
-                n.of = std::move(of);
-                k = j + 1;
-            } else if (!rules.words) {
-                stop = j;
-                return std::nullopt;
-            }
-        }
-    }
-    if (!rules.words || k != 0) return k;
-    while (k < t.size() && !IsDigit(t[k])) {
-        if (t[k] == U'(' && k + 1 < t.size() && IsDigit(t[k + 1])) break;
-        const Name name = ScanNameWord(t, k);
-        if (name != Name::None) {
-            n.name = name;
-            n.of = ScanOf(t, k);
-            continue;
-        }
-        if (!IsLetter(t[k]) && t[k] != U'.' && t[k] != U':' && t[k] != U'=' && t[k] != U',' && t[k] != U'\u00BF') {
-            stop = k;
-            return std::nullopt;
-        }
-        ++k;
-    }
-    return k;
-}
 
 // The separators of a list at k: blanks, commas, semicolons, dashes, "y"; advances k.
 void SkipSeparators(const std::u32string& s, std::size_t& k) {
@@ -374,116 +523,37 @@ void SkipSeparators(const std::u32string& s, std::size_t& k) {
 // A number of a list at k; in a list separated by commas a blank may group thousands too, as a
 // key writes them: "10 007". Advances k.
 std::optional<Value> ScanListNumber(const std::u32string& s, std::size_t& k, bool commas) {
-    std::optional<Value> v = ScanNumber(s, k);
-    while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && IsDigit(s[k + 1]) && IsDigit(s[k + 2]) &&
-           IsDigit(s[k + 3]) && (k + 4 == s.size() || !IsDigit(s[k + 4]))) {
+    std::optional<Value> v = ScanNumber(s, k, Dots::Thousands);
+    while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && GroupOfThreeAt(s, k + 1)) {
         for (std::size_t d = k + 1; d <= k + 3; ++d) v->AddDigit(10, s[d] - U'0');
         k += 4;
     }
     return v;
 }
 
+// The list's characters as they are: where reading stops, every character counts, blanks too.
+Chars AsWritten(const std::u32string& s) {
+    Chars c;
+    c.original = s;
+    c.text = s;
+    for (std::size_t i = 0; i < s.size(); ++i) c.origin.push_back(i);
+    return c;
+}
+
 }  // namespace
-
-Reading<Number> ReadNumber(std::string_view answer, NumberRules rules) {
-    using R = Reading<Number>;
-    const Chars c = Prepare(answer);
-    const std::u32string& t = c.text;
-    if (t.empty()) return R::Stopped(Empty());
-    Number n;
-    std::size_t stop = 0;
-    const std::optional<std::size_t> start = ScanBefore(t, rules, n, stop);
-    if (!start) return R::Stopped(Unreadable(c, stop));
-    std::size_t k = *start;
-    const bool bracket = rules.subscript && k < t.size() && t[k] == U'(';
-    if (bracket) ++k;
-    // A lone decimal, "4,5" or "4.5", before its point is read as the product dot.
-    std::size_t whole = k;
-    if (ScanNumber(t, whole)) {
-        if (const std::size_t end = FractionEnd(t, whole); end != 0) {
-            std::size_t after = end;
-            SkipFullStop(t, after);
-            while (rules.words && after < t.size() && (IsLetter(t[after]) || t[after] == U'.')) ++after;
-            if (after == t.size()) return R::Stopped(NotWhole(c, k, end));
-        }
-    }
-    std::optional<Product> product = ScanProduct(t, k, false);
-    if (!product) return R::Stopped(Unreadable(c, k));
-    n.value = product->value;
-    if (bracket) {
-        if (k >= t.size() || t[k] != U')') return R::Stopped(Unreadable(c, k));
-        ++k;
-    }
-    if (rules.subscript) n.subscript = ScanSubscript(t, k, bracket);
-    SkipFullStop(t, k);
-    if (rules.words && k < t.size() && IsLetter(t[k]))  // a unit: "36 minutos", "6 cm²"
-        while (k < t.size() && (IsLetter(t[k]) || t[k] == U'.' || SuperscriptValue(t[k]) >= 0)) ++k;
-    if (k != t.size()) return R::Stopped(Unreadable(c, k));
-    return {std::move(n), {}};
-}
-
-Reading<Digits> ReadDigits(std::string_view answer, int base) {
-    using R = Reading<Digits>;
-    const Chars c = Prepare(answer);
-    const std::u32string& t = c.text;
-    if (t.empty()) return R::Stopped(Empty());
-    std::size_t k = 0;
-    const bool bracket = t[0] == U'(';
-    if (bracket) ++k;
-    const std::size_t start = k;
-    Digits read;
-    read.text.reserve(t.size());
-    for (; k < t.size(); ++k) {
-        if (base == 10 && ThousandsAt(t, k)) continue;
-        const char32_t ch = t[k];
-        const int d = IsDigit(ch) ? static_cast<int>(ch - U'0') : numbers::DigitValue(ch);
-        if (d < 0) break;
-        if (d >= base) return R::Stopped({Stop::Why::DigitOutOfBase, c.At(k), {}, d, base});
-        read.text += d < 10 ? static_cast<char>('0' + d) : numbers::DigitChar(d);
-        read.value.AddDigit(static_cast<std::uint64_t>(base), static_cast<std::uint64_t>(d));
-    }
-    if (read.text.empty()) return R::Stopped(Unreadable(c, k));
-    if (base == 10) {
-        if (const std::size_t end = FractionEnd(t, k); end != 0) {
-            std::size_t after = end;
-            SkipFullStop(t, after);
-            if (after == t.size()) return R::Stopped(NotWhole(c, start, end));
-        }
-    }
-    if (bracket) {
-        if (k >= t.size() || t[k] != U')') return R::Stopped(Unreadable(c, k));
-        ++k;
-    }
-    read.subscript = ScanSubscript(t, k, bracket);
-    SkipFullStop(t, k);
-    if (k != t.size()) return R::Stopped(Unreadable(c, k));
-    return {std::move(read), {}};
-}
 
 Reading<std::vector<Value>> ReadList(std::string_view answer) {
     using R = Reading<std::vector<Value>>;
     const std::u32string s = util::ToUtf32(std::string(answer));
     if (std::all_of(s.begin(), s.end(), IsBlank)) return R::Stopped(Empty());
-    // Where reading stops, every character counts, blanks too.
-    const auto stop = [&s](std::size_t at) {
-        Chars c;
-        c.original = s;
-        c.text = s;
-        c.blanks = false;
-        return R::Stopped(Unreadable(c, at));
-    };
-    const auto decimal = [&s](std::size_t from, std::size_t to) {
-        return R::Stopped({Stop::Why::NotWhole, from, util::ToUtf8(s.substr(from, to - from)), 0, 0});
-    };
+    const Chars c = AsWritten(s);
+    const auto stop = [&c](std::size_t at) { return R::Stopped(Unreadable(c, at, Stop::Expect::ListItem)); };
     std::size_t k = 0;
     // A name before the list: "D(36) =", "Divisores de 36:".
     const std::size_t mark = s.find_first_of(U"=:");
     if (mark != std::u32string::npos && std::any_of(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(mark), IsLetter))
         k = mark + 1;
-    const auto blanks = [&] {
-        while (k < s.size() && IsBlank(s[k])) ++k;
-    };
-    blanks();
+    while (k < s.size() && IsBlank(s[k])) ++k;
     char32_t closing = 0;
     if (k < s.size() && (s[k] == U'{' || s[k] == U'[' || s[k] == U'(')) {
         closing = s[k] == U'{' ? U'}' : s[k] == U'[' ? U']' : U')';
@@ -500,74 +570,77 @@ Reading<std::vector<Value>> ReadList(std::string_view answer) {
             if (s[k] == U'.' && k + 1 == s.size()) break;  // a full stop at the end
             return stop(k);
         }
-        if (k + 1 < s.size() && s[k] == U'.' && IsDigit(s[k + 1])) {
-            return decimal(start, FractionEnd(s, k));
-        }
+        if (k + 1 < s.size() && s[k] == U'.' && IsDigit(s[k + 1]))
+            return R::Stopped(NotWhole(c, start, FractionEnd(s, k)));
         list.push_back(*v);
     }
     if (closing != 0) {
         if (k == s.size()) return stop(k);
         ++k;
-        blanks();
+        while (k < s.size() && IsBlank(s[k])) ++k;
         if (k < s.size() && s[k] == U'.') ++k;
-        blanks();
+        while (k < s.size() && IsBlank(s[k])) ++k;
         if (k != s.size()) return stop(k);
     }
     if (list.empty()) return stop(k);
     return {std::move(list), {}};
 }
 
+namespace {
+
+// After a no: the divisors, or a factorisation, among any words; blanks between numbers separate
+// them. From k of the text.
+std::optional<Stop> ScanReasons(const Chars& c, std::size_t k, YesNo& yn) {
+    const std::u32string& t = c.text;
+    for (;;) {
+        while (k < t.size() && !IsDigit(t[k])) ++k;
+        if (k == t.size()) return std::nullopt;
+        Chain chain;
+        if (std::optional<Stop> s = ScanParts(c, k, Dots::Thousands, chain)) return s;
+        if (chain.parts.size() > 1)
+            yn.factorisation = std::move(chain);
+        else
+            yn.divisors.push_back(chain.parts.front().product.value);
+    }
+}
+
+}  // namespace
+
 Reading<YesNo> ReadYesNo(std::string_view answer) {
     using R = Reading<YesNo>;
-    std::u32string s = util::ToUtf32(std::string(answer));
+    const Chars c = Prepare(answer);
+    // The words in lower case, each run of blanks one blank, with where each character stands.
+    std::u32string low;
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < c.original.size(); ++i) {
+        const char32_t ch = c.original[i];
+        if (IsBlank(ch) || ch == U'\u00BF' || ch == U'\u00A1' || ch == U'"' || ch == U'\u00AB') {
+            if (!low.empty() && low.back() != U' ') {
+                low += U' ';
+                at.push_back(i);
+            }
+            continue;
+        }
+        low += Lower(ch);
+        at.push_back(i);
+    }
+    if (low.empty()) return R::Stopped(Empty());
+    YesNo yn;
     std::size_t k = 0;
-    while (k < s.size() &&
-           (IsBlank(s[k]) || s[k] == U'\u00BF' || s[k] == U'\u00A1' || s[k] == U'"' || s[k] == U'\u00AB'))
-        ++k;
-    if (k == s.size()) return R::Stopped(Empty());
-    const std::size_t first = k;  // the first word
-    std::u32string low;           // the first words, in lower case
-    for (std::size_t i = first; i < s.size() && i < first + 12; ++i) low += Lower(s[i]);
-    k = 0;
-    const auto word = [&](const std::u32string& w) {
+    yn.number = ScanNumber(low, k, Dots::Thousands);  // "919 es primo", "91 no es primo"
+    if (k < low.size() && low[k] == U' ') ++k;
+    const auto word = [&low, &k](const std::u32string& w) {
         return low.compare(k, w.size(), w) == 0 && (k + w.size() == low.size() || !IsLetter(low[k + w.size()]));
     };
-    YesNo yn;
-    if (word(U"si") || low.compare(k, 8, U"es primo") == 0) {
+    if (word(U"si") || word(U"es primo") || word(U"es un numero primo")) {
         yn.yes = true;
         return {std::move(yn), {}};
     }
-    if (!word(U"no")) return R::Stopped({Stop::Why::NeedYesNo, first, {}, 0, 0});
-    // After the no: the divisors, or a factorisation, among any words.
-    s.erase(0, first + 2);
-    const Chars c = Prepare(std::move(s));
-    const std::u32string& t = c.text;
-    std::size_t j = 0;
-    for (;;) {
-        while (j < t.size() && !IsDigit(t[j])) ++j;
-        if (j == t.size()) break;
-        const std::size_t start = j;
-        std::optional<Product> p = ScanProduct(t, j, false);
-        if (!p) return R::Stopped(Unreadable(c, j));
-        if (j < t.size() && t[j] == U'=') {
-            j = start;  // a factorisation: its powers one by one
-            p = ScanProduct(t, j, true);
-            ++j;
-            std::optional<Product> q = ScanProduct(t, j, true);
-            if (!q) return R::Stopped(Unreadable(c, j));
-            Factorisation f;
-            if (SinglePlain(*p)) {
-                f.left = p->value;
-                f.product = std::move(*q);
-            } else {
-                f.left = q->value;
-                f.product = std::move(*p);
-            }
-            yn.factorisation = std::move(f);
-            continue;
-        }
-        yn.divisors.push_back(p->value);
-    }
+    if (!word(U"no")) return R::Stopped({Stop::Why::NeedYesNo, at.front(), {}, {}, Stop::Expect::Number, 0, 0});
+    // The reasons after the no, read from the same place of the answer.
+    const std::size_t after = k + 2 < at.size() ? at[k + 2] : c.original.size();
+    const auto from = std::lower_bound(c.origin.begin(), c.origin.end(), after) - c.origin.begin();
+    if (std::optional<Stop> s = ScanReasons(c, static_cast<std::size_t>(from), yn)) return R::Stopped(std::move(*s));
     return {std::move(yn), {}};
 }
 

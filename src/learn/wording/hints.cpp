@@ -40,6 +40,30 @@ std::string WithDivision(std::int64_t value, std::int32_t n) {
     return value < n ? ": " + DivisionText(n, value) : std::string();
 }
 
+// What could have been written where reading stopped.
+std::string WhatFits(reading::Stop::Expect expect) {
+    using Expect = reading::Stop::Expect;
+    switch (expect) {
+    case Expect::Number: return "escribe un número";
+    case Expect::Factor: return "escribe otro factor";
+    case Expect::Exponent: return "escribe el exponente";
+    case Expect::Bracket: return "cierra el paréntesis";
+    case Expect::MoreOrEnd: return "escribe «·» y otro factor, «=» y lo que vale, o nada más";
+    case Expect::Digits: return "escribe solo las cifras del número";
+    case Expect::ListItem: return "escribe los números separados por comas";
+    case Expect::Equals: return "escribe «=» y el valor";
+    }
+    return {};
+}
+
+// Where reading stopped, in words: "Después de «2^3·» no esperaba «a»: escribe otro factor".
+std::string WhereReadingStopped(const reading::Stop& stop) {
+    const std::string fits = WhatFits(stop.expect);
+    if (stop.found.empty()) return "Falta algo después de «" + stop.before + "»: " + fits;
+    if (stop.before.empty()) return "No esperaba «" + stop.found + "» al principio: " + fits;
+    return "Después de «" + stop.before + "» no esperaba «" + stop.found + "»: " + fits;
+}
+
 }  // namespace
 
 Verdict Right() { return {true, Hint::None, "\u00A1Correcto!", 0}; }
@@ -48,11 +72,16 @@ Verdict Stopped(const reading::Stop& stop) {
     using Why = reading::Stop::Why;
     switch (stop.why) {
     case Why::Empty: return {false, Hint::Empty, "Escribe tu respuesta", 0};
-    case Why::Unreadable: return {false, Hint::Unreadable, "No entiendo la respuesta: " + stop.shown, stop.position};
+    case Why::Unreadable: return {false, Hint::Unreadable, WhereReadingStopped(stop), stop.position};
     case Why::Commas:
-        return {false, Hint::Unreadable, "Separa los factores con «·», «*» o un punto, no con comas: " + stop.shown,
+        return {false, Hint::Unreadable, "Separa los factores con «·», «*» o un punto, no con comas", stop.position};
+    case Why::SideBySide:
+        return {false, Hint::Unreadable,
+                "Entre «" + stop.before + "» y «" + stop.found +
+                    "» no hay ningún signo: si es un producto, escribe «·» entre ellos; un número de más de tres "
+                    "cifras se escribe junto o en grupos de tres (1 000 000)",
                 stop.position};
-    case Why::NotWhole: return {false, Hint::NotWhole, stop.shown + " no es un número entero", stop.position};
+    case Why::NotWhole: return {false, Hint::NotWhole, stop.found + " no es un número entero", stop.position};
     case Why::DigitOutOfBase:
         return {false, Hint::DigitOutOfBase,
                 std::string("El dígito ") + numbers::DigitChar(stop.digit) + " no existe en base " +
@@ -60,7 +89,22 @@ Verdict Stopped(const reading::Stop& stop) {
                 stop.position};
     case Why::NeedYesNo: return {false, Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»", stop.position};
     }
-    return {false, Hint::Unreadable, "No entiendo la respuesta", stop.position};
+    return {false, Hint::Unreadable, WhereReadingStopped(stop), stop.position};
+}
+
+Verdict UnequalParts(const std::string& a, std::int64_t a_value, const std::string& b, std::int64_t b_value) {
+    return Wrong(Hint::WrongValue, "«" + a + "» vale " + N(a_value) + ", pero «" + b + "» vale " + N(b_value) +
+                                       ": lo que une «=» tiene que valer lo mismo");
+}
+
+Verdict EitherDot(const std::string& written, bool product) {
+    std::string times = written;
+    times.replace(times.find('.'), 1, " \u00B7 ");
+    std::string thousands = written;
+    thousands.erase(thousands.find('.'), 1);
+    return Wrong(product ? Hint::WrongProduct : Hint::WrongValue,
+                 "«" + written + "» puede leerse como " + NumberText(thousands) + " o como " + times +
+                     ", y de ninguna de las dos formas es la respuesta: para multiplicar, escribe «·»");
 }
 
 Verdict TooBig(bool product) {
@@ -158,6 +202,10 @@ Verdict SaidNotPrime(std::int32_t n) { return Wrong(Hint::SaidNotPrime, TryPrime
 Verdict TrivialDivisor(std::int32_t n) {
     return Wrong(Hint::TrivialDivisor, "Todo número se divide entre 1 y entre sí mismo: para no ser primo, " + N(n) +
                                            " necesita otro divisor");
+}
+
+Verdict OtherNumberAsked(std::int32_t n, std::int64_t given) {
+    return Wrong(Hint::OtherNumber, "Se pregunta si " + N(n) + " es primo, no " + N(given));
 }
 
 Verdict NeedDivisor(std::int32_t n) {

@@ -21,6 +21,11 @@ Verdict Stopped(const reading::Stop& stop);
 // A number (or a product) past the program's range.
 Verdict TooBig(bool product);
 
+// Two parts of a chain joined by "=" that do not have the same value.
+Verdict UnequalParts(const std::string& a, std::int64_t a_value, const std::string& b, std::int64_t b_value);
+// A "." that can be read both ways ("7.113" as 7113 or as 7 · 113), and neither reading is right.
+Verdict EitherDot(const std::string& written, bool product);
+
 // The m.c.d. and the m.c.m.
 Verdict OtherName(bool gcd);  // the other one named where `gcd` is asked for
 Verdict OtherNumbers(const std::vector<std::int32_t>& numbers, bool problem);
@@ -53,6 +58,7 @@ Verdict WrongDecimalValue(std::int64_t value, const std::string& digits, int bas
 Verdict SaidPrime(std::int32_t n, std::int32_t least_prime);
 Verdict SaidNotPrime(std::int32_t n);
 Verdict TrivialDivisor(std::int32_t n);
+Verdict OtherNumberAsked(std::int32_t n, std::int64_t given);  // "919 es primo" where 917 is asked about
 Verdict NeedDivisor(std::int32_t n);
 Verdict ZeroNotDivisor(bool listing);  // "0 no divide a ningún número" / "0 no es divisor de ningún número"
 Verdict NotDivisor(std::int64_t value, std::int32_t n, bool listing);

@@ -38,39 +38,40 @@ Check Factorise(std::int32_t n) {
 }
 
 TEST(CheckFactorisation, EveryNotationAndEveryMistake) {
-    ExpectVerdicts(Factorise(360),
-                   {
-                       {"2^3·3^2·5", Hint::None, "\u00A1Correcto!"},
-                       {"2\u00B3\u00B73\u00B2\u00B75", Hint::None, ""},
-                       {"2*2*2*3*3*5", Hint::None, ""},
-                       {"5 \u00B7 3^2 \u00B7 2^3", Hint::None, ""},
-                       {"2^3 x 3^2 x 5", Hint::None, ""},
-                       {" 2 ^ 3 \u00D7 3 ^ 2 X 5 ", Hint::None, ""},
-                       {"2^(3) \u00B7 3^(2) \u00B7 5", Hint::None, ""},  // the main window's own notation
-                       {"2^3.3^2.5", Hint::None, ""},                    // "." as the product dot
-                       {"2.2.2.3.3.5", Hint::None, ""},
-                       {"360 = 2^3·3^2·5", Hint::None, ""},  // the question's number repeated
-                       {"2³·3²·5 = 360", Hint::None, ""},
-                       {"2^3·3^2·5.", Hint::None, ""},  // a full stop at the end
-                       {"2^3\u00B73^2\u00B75^1", Hint::None, ""},
-                       {"2^3\u00B73^2\u00B75^1\u00B77^0", Hint::ZeroPower, "7\u2070 vale 1: no se escribe"},
-                       {"2^3\u00B73^2\u00B75\u00B71", Hint::OneWritten, ""},
-                       {"4\u00B72\u00B79\u00B75", Hint::NotPrime, "4 no es primo"},
-                       {"2^4\u00B73^2\u00B75", Hint::WrongProduct, "El producto da 720, no 360"},
-                       {"2^3\u00B73^2", Hint::MissingFactor, "Falta multiplicar por 5"},
-                       {"2\u00B73\u00B75", Hint::MissingFactor, "Falta multiplicar por 2\u00B2 \u00B7 3"},
-                       {"630 = 2·3^2·5·7", Hint::OtherNumber, "Se pide la descomposición de 360, no la de 630"},
-                       {"2^40\u00B73", Hint::TooBig, "El producto es demasiado grande: pasa de 2 147 483 647"},
-                       {"99999999999999999999", Hint::TooBig, ""},
-                       {"2^3\u00B73^2\u00B7", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B73^2\u00B7?"},
-                       {"2^3\u00B7a", Hint::Unreadable, "No entiendo la respuesta: 2^3\u00B7?a"},
-                       {"2, 2, 2, 3, 3, 5", Hint::Unreadable, ""},
-                       {"", Hint::Empty, "Escribe tu respuesta"},
-                       {"   ", Hint::Empty, ""},
-                       {"2^", Hint::Unreadable, ""},
-                       {"2^(3", Hint::Unreadable, ""},
-                       {"\xFF\xFE", Hint::Unreadable, ""},
-                   });
+    ExpectVerdicts(
+        Factorise(360),
+        {
+            {"2^3·3^2·5", Hint::None, "\u00A1Correcto!"},
+            {"2\u00B3\u00B73\u00B2\u00B75", Hint::None, ""},
+            {"2*2*2*3*3*5", Hint::None, ""},
+            {"5 \u00B7 3^2 \u00B7 2^3", Hint::None, ""},
+            {"2^3 x 3^2 x 5", Hint::None, ""},
+            {" 2 ^ 3 \u00D7 3 ^ 2 X 5 ", Hint::None, ""},
+            {"2^(3) \u00B7 3^(2) \u00B7 5", Hint::None, ""},  // the main window's own notation
+            {"2^3.3^2.5", Hint::None, ""},                    // "." as the product dot
+            {"2.2.2.3.3.5", Hint::None, ""},
+            {"360 = 2^3·3^2·5", Hint::None, ""},  // the question's number repeated
+            {"2³·3²·5 = 360", Hint::None, ""},
+            {"2^3·3^2·5.", Hint::None, ""},  // a full stop at the end
+            {"2^3\u00B73^2\u00B75^1", Hint::None, ""},
+            {"2^3\u00B73^2\u00B75^1\u00B77^0", Hint::ZeroPower, "7\u2070 vale 1: no se escribe"},
+            {"2^3\u00B73^2\u00B75\u00B71", Hint::OneWritten, ""},
+            {"4\u00B72\u00B79\u00B75", Hint::NotPrime, "4 no es primo"},
+            {"2^4\u00B73^2\u00B75", Hint::WrongProduct, "El producto da 720, no 360"},
+            {"2^3\u00B73^2", Hint::MissingFactor, "Falta multiplicar por 5"},
+            {"2\u00B73\u00B75", Hint::MissingFactor, "Falta multiplicar por 2\u00B2 \u00B7 3"},
+            {"630 = 2·3^2·5·7", Hint::OtherNumber, "Se pide la descomposición de 360, no la de 630"},
+            {"2^40\u00B73", Hint::TooBig, "El producto es demasiado grande: pasa de 2 147 483 647"},
+            {"99999999999999999999", Hint::TooBig, ""},
+            {"2^3\u00B73^2\u00B7", Hint::Unreadable, "Falta algo después de «2^3\u00B73^2\u00B7»: escribe otro factor"},
+            {"2^3\u00B7a", Hint::Unreadable, "Después de «2^3\u00B7» no esperaba «a»: escribe otro factor"},
+            {"2, 2, 2, 3, 3, 5", Hint::Unreadable, ""},
+            {"", Hint::Empty, "Escribe tu respuesta"},
+            {"   ", Hint::Empty, ""},
+            {"2^", Hint::Unreadable, ""},
+            {"2^(3", Hint::Unreadable, ""},
+            {"\xFF\xFE", Hint::Unreadable, ""},
+        });
     EXPECT_EQ(learn::CheckFactorisation(360, "2^3\u00B7a").position, 4u) << "the place of the a";
     // 36 answered in the ways the issue lists: each case of a 1 or a power 0 gets its own hint.
     ExpectVerdicts(Factorise(36), {
@@ -241,6 +242,82 @@ TEST(CheckProblem, AUnitAfterTheNumberAndAHintAboutWhichOneItAsksFor) {
         });
 }
 
+// Right answers as textbooks write them, each taken from a published page, and the mistakes
+// their notations can hide.
+TEST(Answers, AsTextbooksWriteThem) {
+    const auto gcd = [](std::vector<std::int32_t> n) {
+        return [n](std::string_view a) { return learn::CheckGcd(n, a); };
+    };
+    const auto lcm = [](std::vector<std::int32_t> n) {
+        return [n](std::string_view a) { return learn::CheckLcm(n, a); };
+    };
+    const auto prime = [](std::int32_t n) { return [n](std::string_view a) { return learn::CheckIsPrime(n, a); }; };
+    const auto to_base = [](std::int32_t n, int b) {
+        return [n, b](std::string_view a) { return learn::CheckToBase(n, b, a); };
+    };
+    struct Case {
+        Check check;
+        Row row;
+    };
+    const std::vector<Case> cases = {
+        // A chain "expression = value": right when every part has the value, and one is the form asked.
+        {Factorise(262), {"2·131 = 262", Hint::None, ""}},
+        {Factorise(262), {"262 = 2 · 131", Hint::None, ""}},
+        {Factorise(36), {"36 = 4·9 = 2²·3²", Hint::None, ""}},
+        {Factorise(36),
+         {"36 = 4·8 = 2²·3²", Hint::WrongValue,
+          "«4·8» vale 32, pero «2²·3²» vale 36: lo que une «="
+          "» tiene que valer lo mismo"}},
+        {Factorise(36), {"36 = 6·6", Hint::NotPrime, "6 no es primo"}},
+        {gcd({428, 376}), {"m.c.d. (428, 376) = 2² = 4", Hint::None, ""}},
+        {gcd({600, 1000}), {"mcd (600, 1.000) = 2³·5² = 200", Hint::None, ""}},
+        {lcm({16, 15}), {"mcm = 2^4 · 5· 3 = 240", Hint::None, ""}},
+        {gcd({12, 18}),
+         {"m.c.d. = 2·3 = 5", Hint::WrongValue,
+          "«2·3» vale 6, pero «5» vale 5: lo que une «=» tiene que valer lo mismo"}},
+        {gcd({12, 18}), {"2·2 = 4", Hint::NotCommonDivisor, "4 no divide a 18"}},
+        // A unit after the value, and sentences.
+        {gcd({20, 40, 60}), {"20 litros", Hint::None, ""}},
+        {gcd({10, 20}), {"10 l", Hint::None, ""}},
+        {lcm({36, 60}), {"180 segundos", Hint::None, ""}},
+        {prime(919), {"919 es primo", Hint::None, ""}},
+        {prime(919), {"917 es primo", Hint::OtherNumber, "Se pregunta si 919 es primo, no 917"}},
+        {Factorise(919), {"919 es primo", Hint::None, ""}},
+        {Factorise(91), {"91 es primo", Hint::SaidPrime, ""}},
+        {prime(91), {"no es primo, es divisible entre 7", Hint::None, ""}},
+        {prime(91), {"91 no es primo: 91 = 7 · 13", Hint::None, ""}},
+        // Bases as books print them.
+        {to_base(4568, 2), {"1000111011000(2)", Hint::None, ""}},
+        {to_base(4568, 2), {"1000111011000(3)", Hint::OtherBase, ""}},
+        {[](std::string_view a) { return learn::CheckFromBase("33", 16, a); }, {"51(10)", Hint::None, ""}},
+        {to_base(172, 2), {"1010 1100", Hint::None, ""}},
+        // A dot that can be "por" or a thousands point: right when either reading is.
+        {Factorise(9492), {"2^2.3.7.113", Hint::None, ""}},
+        {Factorise(202), {"2.101", Hint::None, ""}},
+        {lcm({300, 423}), {"42.300", Hint::None, ""}},
+        {Factorise(9492),
+         {"2^2.3.7.131", Hint::WrongProduct,
+          "«7.131» puede leerse como 7131 o como 7 · 131, y de ninguna de las dos formas es la respuesta: para "
+          "multiplicar, escribe «·»"}},
+        // Blanks inside a number group thousands in threes; else two numbers stand side by side.
+        {lcm({300, 423}), {"42 300", Hint::None, ""}},
+        {gcd({1000, 2000}), {"1 000", Hint::None, ""}},
+        {Factorise(49),
+         {"7 7", Hint::Unreadable,
+          "Entre «7» y «7» no hay ningún signo: si es un producto, escribe «·» entre ellos; un número de más de tres "
+          "cifras se escribe junto o en grupos de tres (1 000 000)"}},
+        {Factorise(36), {"3 6", Hint::Unreadable, ""}},
+        {gcd({36, 72}), {"3 6", Hint::Unreadable, ""}},
+        {[](std::string_view a) { return learn::CheckFromBase("24", 16, a); }, {"3 6", Hint::Unreadable, ""}},
+        // Where reading stops, in words.
+        {to_base(25, 3),
+         {"221 = 25", Hint::Unreadable, "Después de «221» no esperaba «=»: escribe solo las cifras del número"}},
+        {Factorise(12), {"2^", Hint::Unreadable, "Falta algo después de «2^»: escribe el exponente"}},
+        {Factorise(12), {"·2", Hint::Unreadable, "No esperaba «·» al principio: escribe un número"}},
+    };
+    for (const Case& c : cases) ExpectVerdicts(c.check, {c.row});
+}
+
 // The two numbers of a hint shaped "<before>a<middle>b...": "84 no es múltiplo de 63".
 std::optional<std::pair<long long, long long>> TwoNumbers(const std::string& text, const std::string& before,
                                                           const std::string& middle) {
@@ -264,9 +341,9 @@ std::optional<std::pair<long long, long long>> TwoNumbers(const std::string& tex
 TEST(Hints, EveryHintIsTrue) {
     learn::Draws draws(20260401);
     const auto value_of = [](const std::string& text) {
-        const auto read = learn::reading::ReadFactorisation(text);
+        const auto read = learn::reading::ReadChain(text, {});
         EXPECT_TRUE(read.value.has_value()) << text;
-        return read.value ? static_cast<std::int64_t>(read.value->product.value.v) : -1;
+        return read.value ? static_cast<std::int64_t>(read.value->parts.back().product.value.v) : -1;
     };
     const std::string missing = "Falta multiplicar por ";
     const int primes[] = {2, 3, 5, 7, 11, 13};

@@ -113,7 +113,7 @@ TEST_F(Practicar, AKeyboardSessionScoredHonestly) {
     EXPECT_FALSE(w->Form().Solucion->isVisible());
     EXPECT_EQ(Verdict(), "");
     Answer("2^3·x");
-    EXPECT_EQ(Verdict(), "No entiendo la respuesta: 2^3·?x");
+    EXPECT_EQ(Verdict(), "Después de «2^3·» no esperaba «x»: escribe otro factor");
     EXPECT_EQ(w->Form().EdRespuesta->cursorPosition(), 4);
     Answer("");
     EXPECT_EQ(Verdict(), "Escribe tu respuesta") << "the old verdict goes";
