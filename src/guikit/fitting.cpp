@@ -25,11 +25,13 @@ void GrowTo(QWidget* window, int wanted) {
     if (over > 0) window->move(window->x(), std::max(room.top(), window->y() - over));
 }
 
-void GrowToFit(QWidget* window) {
+int FittingHeight(QWidget* window) {
     QLayout* layout = window->layout();
     if (layout != nullptr) layout->activate();  // its widths as they are now
-    GrowTo(window, layout != nullptr && layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
-                                                                    : window->sizeHint().height());
+    return layout != nullptr && layout->hasHeightForWidth() ? layout->totalHeightForWidth(window->width())
+                                                            : window->sizeHint().height();
 }
+
+void GrowToFit(QWidget* window) { GrowTo(window, FittingHeight(window)); }
 
 }  // namespace guikit

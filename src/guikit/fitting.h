@@ -10,7 +10,9 @@ namespace guikit {
 // The window grows to `wanted` pixels high (never shrinking under the user) and stays on its
 // screen: it moves up as far as it must, and grows no taller than the screen.
 void GrowTo(QWidget* window, int wanted);
-// A window laid out for its texts grows to show them all, at its width as it is now.
+// The height a window laid out for its texts needs to show them all, at its width as it is now.
+int FittingHeight(QWidget* window);
+// Such a window grows to show them all.
 void GrowToFit(QWidget* window);
 
 }  // namespace guikit

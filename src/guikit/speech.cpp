@@ -9,7 +9,7 @@ namespace guikit {
 
 void Announce(QLabel* label, const QString& what, const QString& text, bool again) {
     label->setText(text);
-    const QString spoken = text.isEmpty() ? what : what + QStringLiteral(": ") + text;
+    const QString spoken = what.isEmpty() ? text : text.isEmpty() ? what : what + QStringLiteral(": ") + text;
     label->setAccessibleDescription(text);
     if (label->accessibleName() != spoken) {
         label->setAccessibleName(spoken);  // announces the change

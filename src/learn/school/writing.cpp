@@ -51,8 +51,6 @@ std::string NumberText(std::int64_t n) {
     return "\u2212" + NumberText(std::to_string(n).substr(1));
 }
 
-std::string TenthsText(std::int64_t tenths) { return NumberText(tenths / 10) + "," + std::to_string(tenths % 10); }
-
 std::string JoinList(const std::vector<std::string>& items, const std::string& last) {
     std::string out;
     for (std::size_t k = 0; k < items.size(); ++k) {
@@ -128,7 +126,7 @@ std::string PrimeProductText(std::int32_t n) {
 std::string RootText(std::int32_t n) {
     const std::int64_t root = IntegerRoot(n);
     if (root * root == n) return "\u221A" + NumberText(n) + " = " + NumberText(root);
-    return "\u221A" + NumberText(n) + " \u2248 " + TenthsText(IntegerRoot(static_cast<std::int64_t>(n) * 100));
+    return "\u221A" + NumberText(n) + ", que está entre " + NumberText(root) + " y " + NumberText(root + 1);
 }
 
 std::string PrimesUpToRoot(std::int32_t n) { return "los primos hasta " + RootText(n); }

@@ -31,9 +31,6 @@ std::string NumberText(std::int64_t n);
 // The same for a number given by its decimal digits.
 std::string NumberText(const std::string& digits);
 
-// A number given in tenths with a decimal comma: 98 -> "9,8", 463409 -> "46 340,9".
-std::string TenthsText(std::int64_t tenths);
-
 // Items as a Spanish list: "a", "a y b", "a, b y c"; `last` joins the last two ("a, b ni c").
 std::string JoinList(const std::vector<std::string>& items, const std::string& last = " y ");
 // Numbers so listed, each as NumberText writes it.
@@ -64,9 +61,10 @@ std::string PowerProductText(const Powers& factors);
 // The prime factorisation of n >= 2 so written: "2² · 3"; empty for n < 2.
 std::string PrimeProductText(std::int32_t n);
 
-// A square root as a pupil writes it: "√49 = 7", "√97 ≈ 9,8" (cut, not rounded, to one decimal).
+// A square root as a pupil can check it: "√49 = 7", or the whole numbers it lies between, "√97,
+// que está entre 9 y 10" (a calculator's 9,85 rounds and would mislead).
 std::string RootText(std::int32_t n);
-// The primes to try to see whether n is prime: "los primos hasta √91 ≈ 9,5".
+// The primes to try to see whether n is prime: "los primos hasta √91, que está entre 9 y 10".
 std::string PrimesUpToRoot(std::int32_t n);
 
 }  // namespace learn

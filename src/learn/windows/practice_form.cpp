@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTextBrowser>
 #include <QVBoxLayout>
+#include "learn/windows/working_view.h"
 
 #include "guikit/form.h"
 #include "learn/exercises.h"
@@ -25,7 +25,8 @@ using guikit::TextFont;
 // The controls in rows: what to practise, the question and the answer, the help, the progress.
 void LayOut(QDialog* window, PracticaForm& f) {
     auto* choose = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.Nivel.LNivel, f.Nivel.CbNivel})
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LEjercicio, f.CbEjercicio, f.LSentido, f.CbSentido,
+                                                      f.Nivel.LNivel, f.Nivel.CbNivel})
         choose->addWidget(w);
     choose->addStretch(1);
     auto* range = new QHBoxLayout;
@@ -74,15 +75,20 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
     f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
     for (const KindInfo& k : Kinds()) f.CbEjercicio->addItem(QString::fromUtf8(k.name));
-    BuildLevelPicker(window, b, 1, f.Nivel);
-    f.BtNuevo = b.Button(window, {"BtNuevo", {}, 4}, "&Nuevo", "Nuevo ejercicio");
-    f.BtSerie = b.Button(window, {"BtSerie", {}, 5}, "&Usar la serie", "Usar la serie");
+    f.LSentido = b.Label(window, {"LSentido", {}}, "&Sentido:");
+    f.CbSentido = b.Combo(window, {"CbSentido", {}, 1}, "Sentido");
+    for (const char* way : {"Los dos, al azar", "De base 10 a base 2", "De base 2 a base 10"})
+        f.CbSentido->addItem(way);
+    f.LSentido->setBuddy(f.CbSentido);
+    BuildLevelPicker(window, b, 2, f.Nivel);
+    f.BtNuevo = b.Button(window, {"BtNuevo", {}, 5}, "&Nuevo", "Nuevo ejercicio");
+    f.BtSerie = b.Button(window, {"BtSerie", {}, 6}, "&Usar la serie", "Usar la serie");
     f.Pregunta = b.Label(window, {"Pregunta", {}}, "Elige un ejercicio y pulsa «Nuevo».", {TextFont(18, kBold)});
     f.Pregunta->setWordWrap(true);
     f.Pregunta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.LRespuesta = b.Label(window, {"LRespuesta", {}}, "&Respuesta:");
-    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 6}, "Respuesta", {TextFont(16)});
-    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 7}, "&Comprobar", "Comprobar la respuesta");
+    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 7}, "Respuesta", {TextFont(16)});
+    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 8}, "&Comprobar", "Comprobar la respuesta");
     f.BtComprobar->setEnabled(false);  // until there is an exercise
     f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)}, "Resultado de la comprobación");
     f.Veredicto->setWordWrap(true);
@@ -90,19 +96,19 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.Pasos->setWordWrap(true);
     f.Pasos->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.Pasos->hide();  // until the first step
-    f.BtPista = b.Button(window, {"BtPista", {}, 8}, "&Pista", "Pista: el siguiente paso");
+    f.BtPista = b.Button(window, {"BtPista", {}, 9}, "&Pista", "Pista: el siguiente paso");
     f.BtPista->setEnabled(false);
-    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 9}, "&Ver solución", "Ver la solución");
+    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 10}, "&Ver solución", "Ver la solución");
     f.BtSolucion->setEnabled(false);
-    f.BtHoja = b.Button(window, {"BtHoja", {}, 10}, "&Hoja de ejercicios...", "Hoja de ejercicios");
+    f.BtHoja = b.Button(window, {"BtHoja", {}, 11}, "&Hoja de ejercicios...", "Hoja de ejercicios");
     f.Puntos = b.Label(window, {"Puntos", {}}, "Aciertos: 0 de 0, con pistas: 0", {}, "Puntuación");
-    f.Solucion = b.Put(new QTextBrowser(window), {"Solucion", {}, 11}, "Solución");
+    f.Solucion = b.Put(new WorkingView(window), {"Solucion", {}, 12}, "Solución");
     f.Solucion->setTabChangesFocus(true);
     f.Solucion->hide();
     f.Progreso = b.Label(window, {"Progreso", {}}, "", {}, "Progreso guardado");
     f.Progreso->setWordWrap(true);
-    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 12}, "Pro&greso...", "Progreso guardado");
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 13}, "Cerrar", "Cerrar");
+    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 13}, "Pro&greso...", "Progreso guardado");
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 14}, "Cerrar", "Cerrar");
     f.LEjercicio->setBuddy(f.CbEjercicio);
     f.LRespuesta->setBuddy(f.EdRespuesta);
 

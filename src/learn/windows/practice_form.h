@@ -3,6 +3,8 @@
 // The "Practicar" window's form.
 #pragma once
 
+#include "learn/windows/working_view.h"
+
 #include "learn/windows/level_picker.h"
 
 class QComboBox;
@@ -10,17 +12,17 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
 
 namespace learn {
 
 struct PracticaForm {
-    QLabel *LEjercicio, *Pregunta, *LRespuesta, *Veredicto, *Pasos, *Puntos, *Progreso;
+    QLabel *LEjercicio, *LSentido, *Pregunta, *LRespuesta, *Veredicto, *Pasos, *Puntos, *Progreso;
     QComboBox* CbEjercicio;
+    QComboBox* CbSentido;  // base 2 both ways: which way, or either at random (shown for that kind only)
     LevelPicker Nivel;
     QPushButton *BtNuevo, *BtSerie, *BtComprobar, *BtPista, *BtSolucion, *BtHoja, *BtProgreso, *BtCerrar;
     QLineEdit* EdRespuesta;
-    QTextBrowser* Solucion;  // the working, shown on request
+    WorkingView* Solucion;  // the working, shown on request
 };
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f);

@@ -77,9 +77,17 @@ learn::Plan TFPractica::ChosenPlan() const { return ui.Nivel.Chosen(); }
 
 void TFPractica::CbEjercicioChange() {
     const learn::Kind kind = ChosenKind();
-    ui.Progreso->setText(
-        QStringLiteral("Progreso en «%1»: %2.")
-            .arg(guikit::ToQString(learn::KindName(kind)), guikit::ToQString(progress_.Summary(kind))));
+    guikit::Announce(ui.Progreso, {},
+                     QStringLiteral("Progreso en «%1»: %2.")
+                         .arg(guikit::ToQString(learn::KindName(kind)), guikit::ToQString(progress_.Summary(kind))));
+    ui.LSentido->setVisible(kind == learn::Kind::Binary);
+    ui.CbSentido->setVisible(kind == learn::Kind::Binary);
+}
+
+void TFPractica::ChooseDirection(learn::Exercise& e) {
+    if (e.kind != learn::Kind::Binary) return;
+    const int way = ui.CbSentido->currentIndex();
+    e.from_base = way == 2 || (way <= 0 && draws_.Between(0, 1) == 1);
 }
 
 void TFPractica::Pose(const learn::Exercise& exercise) {
@@ -90,7 +98,7 @@ void TFPractica::Pose(const learn::Exercise& exercise) {
     ui.EdRespuesta->clear();
     guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), {});
     ShowSteps();
-    ui.Solucion->hide();
+    HideSolution();
     ui.BtComprobar->setEnabled(true);
     ui.BtPista->setEnabled(true);
     ui.BtSolucion->setEnabled(true);
@@ -106,15 +114,18 @@ void TFPractica::BtNuevoClick() {
         util::ShowNotice("Nuevo ejercicio", unfit);
         return;
     }
-    Pose(learn::DrawVaried(kind, plan, draws_, variety_));
+    learn::Exercise e = learn::DrawVaried(kind, plan, draws_, variety_);
+    ChooseDirection(e);
+    Pose(e);
 }
 
 void TFPractica::BtSerieClick() {
-    const learn::Exercise e = learn::FromBoard(ChosenKind(), board_);
+    learn::Exercise e = learn::FromBoard(ChosenKind(), board_);
     if (e.numbers.empty()) {
         util::ShowNotice("Usar la serie", learn::MissingFromBoard(ChosenKind(), board_));
         return;
     }
+    ChooseDirection(e);
     Pose(e);
 }
 
@@ -158,9 +169,17 @@ void TFPractica::ShowSteps() {
 void TFPractica::BtSolucionClick() {
     if (!session_.HasExercise()) return;
     Keep(session_.ShowSolution());
-    learn::ShowInView(ui.Solucion, session_.Current().Solution());
+    ui.Solucion->Show(session_.Current().Solution());
+    if (!ui.Solucion->isVisible()) height_before_solution_ = height();
     ui.Solucion->show();
     guikit::GrowTo(this, 620);
+}
+
+void TFPractica::HideSolution() {
+    if (!ui.Solucion->isVisible()) return;
+    ui.Solucion->hide();
+    // Back to the height it had before the solution showed, or what its texts now need.
+    if (height_before_solution_ > 0) resize(width(), std::max(height_before_solution_, guikit::FittingHeight(this)));
 }
 
 void TFPractica::BtHojaClick() {

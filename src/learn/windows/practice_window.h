@@ -52,6 +52,9 @@ private:
     void Pose(const learn::Exercise& exercise);
     learn::Kind ChosenKind() const;
     void ShowSteps();
+    void HideSolution();
+    // Base 2 both ways: the direction the pupil chose, or either at random.
+    void ChooseDirection(learn::Exercise& e);
     void ShowScore();
     // Keeps an exercise's outcome in the progress, and saves it.
     void Keep(std::optional<learn::Outcome> outcome);
@@ -64,7 +67,8 @@ private:
     learn::Session session_;
     learn::Progress progress_;
     learn::ProgressStore store_;
-    bool save_failed_ = false;  // said once, until a save works again
+    bool save_failed_ = false;        // said once, until a save works again
+    int height_before_solution_ = 0;  // the window's height before it grew for a solution
     TFHoja* hoja_ = nullptr;
     TFProgreso* progreso_ = nullptr;
 };

@@ -100,7 +100,7 @@ void TFProced::Update() {
     working_ = learn::Procedure(board_);
     // Keep the reader's place when only the board below it changed.
     const int scrolled = ui.Texto->verticalScrollBar()->value();
-    learn::ShowInView(ui.Texto, working_);
+    ui.Texto->Show(working_);
     ui.Texto->verticalScrollBar()->setValue(scrolled);
     working_current_ = true;
 }

@@ -6,8 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
+#include "learn/windows/working_view.h"
 
 #include "guikit/form.h"
 
@@ -16,7 +16,7 @@ namespace learn {
 void BuildProgresoForm(QDialog* window, ProgresoForm& f) {
     guikit::SetUpWindow(window, {"FProgreso", "Progreso", guikit::kSizableFrame, guikit::TextFont(13), {620, 440}});
     guikit::FormBuilder b(window);
-    f.Tabla = b.Put(new QTextBrowser(window), {"Tabla", {}, 0}, "Progreso por tipo de ejercicio");
+    f.Tabla = b.Put(new WorkingView(window), {"Tabla", {}, 0}, "Progreso por tipo de ejercicio");
     f.Tabla->setTabChangesFocus(true);
     f.Donde = b.Label(window, {"Donde", {}}, "");
     f.Donde->setWordWrap(true);

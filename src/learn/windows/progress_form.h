@@ -3,16 +3,17 @@
 // The progress window's form: the table of the progress, where it is kept, and its buttons.
 #pragma once
 
+#include "learn/windows/working_view.h"
+
 class QDialog;
 class QLabel;
 class QPushButton;
-class QTextBrowser;
 
 namespace learn {
 
 struct ProgresoForm {
-    QTextBrowser* Tabla;  // the progress of every kind, and what needs work
-    QLabel* Donde;        // where it is kept
+    WorkingView* Tabla;  // the progress of every kind, and what needs work
+    QLabel* Donde;       // where it is kept
     QPushButton *BtReiniciar, *BtCerrar;
 };
 

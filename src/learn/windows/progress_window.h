@@ -22,6 +22,7 @@ public:
 private:
     void BindHandlers();
     void BtReiniciarClick();
+    void WidenForTable();
 
     learn::ProgresoForm ui{};
     std::function<void()> reset_;

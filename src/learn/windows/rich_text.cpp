@@ -44,6 +44,17 @@ QString Shown(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// A number stays on the line of the word before it, so that no line of a sheet's question starts
+// with a number that would look like a question's own ("... otro cada\n10. Ahora ...").
+void GlueNumbers(QString& text) {
+    for (qsizetype i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && text[i - 1].isLetter() && text[i + 1].isDigit()) text[i] = QChar(0x00A0);
+}
+
+}  // namespace
+
 QString ShownAsWritten(QString shown) { return shown.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060)); }
 
 namespace {
@@ -109,12 +120,14 @@ private:
     void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above,
                    bool keep_together = false) {
         NewBlock(indent, above);
+        QString shown = Shown(text);
         if (keep_together) {  // its lines in one block, which paper keeps on one page
             QTextBlockFormat whole = at_.blockFormat();
             whole.setProperty(kKeepTogether, true);
             at_.setBlockFormat(whole);
+            GlueNumbers(shown);
         }
-        at_.insertText(Shown(text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
+        at_.insertText(shown.replace(QLatin1Char('\n'), QChar::LineSeparator), format);
     }
 
     // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.

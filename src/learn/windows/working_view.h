@@ -10,23 +10,29 @@
 namespace learn {
 
 // A view of a working: Ctrl and the mouse wheel ask for a larger or smaller text (ZoomAsked, in
-// steps of the wheel) instead of changing the view's font behind its owner's back; a selection
-// is copied as the working writes it, without the characters that only keep its lines whole.
+// steps of the wheel) instead of changing the view's font behind its owner's back; lines break
+// between words only (a word wider than the view makes it scroll); a selection is copied as the
+// working writes it, without the characters that only keep its lines whole; and a screen reader
+// reads the working as its plain text, a factor tree as the line of each split, without the
+// marks the rich text keeps for its tables and pictures.
 class WorkingView : public QTextBrowser {
     Q_OBJECT
 public:
-    using QTextBrowser::QTextBrowser;
+    explicit WorkingView(QWidget* parent = nullptr);
+    // Shows the explanation, in the view's font and laid out once at its width: a new document
+    // is filled away from the view and then swapped in, cheaper than changing the one on show.
+    void Show(const learn::Document& document);
+    // What a screen reader reads: the working as plain text.
+    const QString& ReadText() const { return read_; }
 signals:
     void ZoomAsked(int steps);
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
-};
 
-// Shows the explanation in a text view, in the view's font and laid out once at its width: a new
-// document is filled away from the view and then swapped in, cheaper than changing the one on
-// show.
-void ShowInView(QTextBrowser* view, const learn::Document& document);
+private:
+    QString read_;
+};
 
 }  // namespace learn

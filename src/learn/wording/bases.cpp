@@ -63,6 +63,12 @@ Document FromBaseWorking(const BaseWork& w) {
     Document d{Heading(w.digits + " en base " + b + " a base 10")};
     d.push_back(Text("Cada dígito se multiplica por la potencia de " + b +
                      " que le toca según su lugar, empezando por la derecha con " + b + "⁰ = 1, y se suma:"));
+    std::vector<std::string> letters;  // the value of each digit written with a letter, once
+    for (const PlaceTerm& t : w.terms) {
+        const std::string value = std::string(1, t.digit) + " vale " + S(t.value);
+        if (t.value > 9 && std::find(letters.begin(), letters.end(), value) == letters.end()) letters.push_back(value);
+    }
+    if (!letters.empty()) d.push_back(Text("En base " + b + ", " + JoinList(letters) + "."));
     d.push_back(Formula(PowerSumText(w)));
     return d;
 }

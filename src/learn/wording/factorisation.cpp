@@ -29,8 +29,8 @@ std::string GroupText(const std::vector<int>& digits) {
 // More divisions than this are summed up in a sentence.
 constexpr std::size_t kShownDivisions = 24;
 
-// Why only the primes up to the root: "Basta probar los primos hasta √97 ≈ 9,8 (si 97 = a · b,
-// uno de los dos factores no pasa de √97)".
+// Why only the primes up to the root: "Basta probar los primos hasta √97, que está entre 9 y 10
+// (si 97 = a · b, uno de los dos factores no pasa de √97)".
 std::string UpToTheRoot(std::int32_t n) {
     return "Basta probar " + PrimesUpToRoot(n) + " (si " + N(n) +
            " = a \u00B7 b, uno de los dos factores no pasa de \u221A" + N(n) + ")";
@@ -94,7 +94,7 @@ Document PrimalityWorking(std::int32_t n, Detail detail) {
         d.push_back(Formula(N(n) + " = " + TimesText(t.divisor, n / t.divisor)));
         d.push_back(Text(N(n) + " no es primo: " + N(t.divisor) + " lo divide."));
     } else {
-        d.push_back(Text("Ningún primo hasta " + RootText(n) + " lo divide: " + N(n) + " es primo."));
+        d.push_back(Text("Ningún primo hasta \u221A" + N(n) + " lo divide: " + N(n) + " es primo."));
     }
     return d;
 }

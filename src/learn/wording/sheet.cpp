@@ -3,7 +3,6 @@
 #include "learn/wording/sheet.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "learn/school/writing.h"
 
@@ -12,20 +11,6 @@ namespace learn::sheet {
 namespace {
 
 std::string Letter(std::size_t version) { return std::string(1, static_cast<char>('A' + version)); }
-
-// A number stays on the line of the word before it ("... otro cada\n10. Ahora ..." would read
-// as a question of its own).
-std::string Glued(const std::string& question) {
-    std::string out;
-    for (std::size_t i = 0; i < question.size(); ++i) {
-        const bool after_word = i > 0 && (std::isalpha(static_cast<unsigned char>(question[i - 1])) != 0 ||
-                                          static_cast<unsigned char>(question[i - 1]) >= 0x80);
-        const bool before_number =
-            i + 1 < question.size() && std::isdigit(static_cast<unsigned char>(question[i + 1])) != 0;
-        out += question[i] == ' ' && after_word && before_number ? std::string("\u00A0") : std::string(1, question[i]);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -45,7 +30,7 @@ std::string Description(int level, std::int64_t low, std::int64_t high, std::uin
 }
 
 std::string Item(std::size_t number, const std::string& question, int room) {
-    std::string item = std::to_string(number) + ". " + Glued(question) + "\n";
+    std::string item = std::to_string(number) + ". " + question + "\n";
     item.append(static_cast<std::size_t>(std::max(room, 0)), '\n');
     return item + "    Respuesta: ________________________________________\n";
 }
@@ -55,9 +40,10 @@ std::string KeyItem(std::size_t number, const std::string& key_line) {
 }
 
 std::string ShortSheet(std::size_t made, std::size_t asked, bool versions) {
-    return "Con estos tipos de ejercicio y estos números solo salen " + std::to_string(made) +
-           (made == 1 ? " ejercicio distinto" : " ejercicios distintos") + (versions ? " en alguna versión" : "") +
-           ", no " + std::to_string(asked) + ".";
+    return "Con estos tipos de ejercicio y estos números solo " +
+           (made == 1 ? std::string("sale 1 ejercicio distinto")
+                      : "salen " + std::to_string(made) + " ejercicios distintos") +
+           (versions ? " en alguna versión" : "") + ", no " + std::to_string(asked) + ".";
 }
 
 }  // namespace learn::sheet

@@ -177,21 +177,21 @@ TEST(CheckBases, DigitsInEitherCaseWithTheirBaseAndTheirMistakes) {
 }
 
 TEST(CheckIsPrime, YesOrNoWithADivisorAndHintsThatPointAtTheWay) {
-    ExpectVerdicts(
-        [](std::string_view a) { return learn::CheckIsPrime(91, a); },
-        {
-            {"no, 7", Hint::None, ""},
-            {"No, es divisible entre 13", Hint::None, ""},
-            {"no: 7 y 13", Hint::None, ""},
-            {"no, 91 = 7 · 13", Hint::None, ""},
-            {"sí", Hint::SaidPrime, "Prueba a dividir 91 entre los primos hasta \u221A91 \u2248 9,5: 2, 3, 5 y 7"},
-            {"no", Hint::NeedDivisor, ""},
-            {"no, 8", Hint::NotDivisor, "8 no divide a 91: 91 : 8 = 11 y sobran 3"},
-            {"no, 1", Hint::TrivialDivisor, ""},
-            {"no, 91", Hint::TrivialDivisor, ""},
-            {"no, 91 = 91", Hint::TrivialDivisor, ""},
-            {"quizá", Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»"},
-        });
+    ExpectVerdicts([](std::string_view a) { return learn::CheckIsPrime(91, a); },
+                   {
+                       {"no, 7", Hint::None, ""},
+                       {"No, es divisible entre 13", Hint::None, ""},
+                       {"no: 7 y 13", Hint::None, ""},
+                       {"no, 91 = 7 · 13", Hint::None, ""},
+                       {"sí", Hint::SaidPrime,
+                        "Prueba a dividir 91 entre los primos hasta \u221A91, que está entre 9 y 10: 2, 3, 5 y 7"},
+                       {"no", Hint::NeedDivisor, ""},
+                       {"no, 8", Hint::NotDivisor, "8 no divide a 91: 91 : 8 = 11 y sobran 3"},
+                       {"no, 1", Hint::TrivialDivisor, ""},
+                       {"no, 91", Hint::TrivialDivisor, ""},
+                       {"no, 91 = 91", Hint::TrivialDivisor, ""},
+                       {"quizá", Hint::NeedYesNo, "Empieza la respuesta por «sí» o por «no»"},
+                   });
     ExpectVerdicts([](std::string_view a) { return learn::CheckIsPrime(97, a); },
                    {
                        {"Sí", Hint::None, ""},

@@ -115,7 +115,7 @@ TEST(Sheets, NoExerciseTwiceAndFewerWhenTheRangeCannotGiveEnough) {
     EXPECT_EQ(versions.front().size(), 1u);
     EXPECT_EQ(learn::ShortSheetNotice(request, versions),
               "«m.c.d.»: Para el m.c.d. hacen falta 2 números distintos mayores que 0 entre «Desde» y «Hasta».\n"
-              "Con estos tipos de ejercicio y estos números solo salen 1 ejercicio distinto, no 100.");
+              "Con estos tipos de ejercicio y estos números solo sale 1 ejercicio distinto, no 100.");
 }
 
 // In m.c.d. and m.c.m. exercises the answer is one of the numbers given at most one time in five.
@@ -182,6 +182,7 @@ TEST(Sheets, EachVersionAndEachKeyStartsAPageAndAQuestionKeepsItsRoom) {
     EXPECT_NE(text.find("Descomposición en factores primos"), std::string::npos) << "the key with the working";
     const learn::Document plain = learn::SheetDocument(request, versions.front());
     EXPECT_NE(learn::PlainText(plain).find("\fSoluciones\n"), std::string::npos);
+    EXPECT_EQ(text.find("\u00A0"), std::string::npos) << "the text sheet written with plain blanks";
 }
 
 // An exercise taken from the board: N or the series, whichever the kind works on; a change of
@@ -238,12 +239,20 @@ TEST(Exercises, StepsOneAtATime) {
     EXPECT_EQ(e.Steps().front(), "25 : 3 = 8, resto 1");
     e.kind = Kind::IsPrime;
     e.numbers = {91};
-    EXPECT_EQ(e.Steps(), (std::vector<std::string>{"Basta probar los primos hasta \u221A91 \u2248 9,5: 2, 3, 5 y 7",
-                                                   "91 : 2 = 45 y sobra 1", "91 : 3 = 30 y sobra 1",
-                                                   "91 : 5 = 18 y sobra 1", "91 : 7 = 13 y no sobra nada"}));
+    EXPECT_EQ(e.Steps(),
+              (std::vector<std::string>{"Basta probar los primos hasta \u221A91, que está entre 9 y 10: 2, 3, 5 y 7",
+                                        "91 : 2 = 45 y sobra 1", "91 : 3 = 30 y sobra 1", "91 : 5 = 18 y sobra 1",
+                                        "91 : 7 = 13 y no sobra nada"}));
     e.kind = Kind::Divisors;
     e.numbers = {36};
     EXPECT_EQ(e.Steps().back(), "6 \u00B7 6 = 36");
+    // The value of a letter digit, stated by the step and by the solution alike.
+    e.kind = Kind::FromBase;
+    e.base = 16;
+    e.digits = "DAD";
+    EXPECT_EQ(e.Steps().front(), "D vale 13: 13 \u00B7 16\u00B2 = 3328");
+    EXPECT_NE(learn::PlainText(e.Solution()).find("En base 16, D vale 13 y A vale 10."), std::string::npos)
+        << learn::PlainText(e.Solution());
 }
 
 }  // namespace

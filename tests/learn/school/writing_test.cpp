@@ -27,7 +27,6 @@ TEST(Writing, NumbersListsAndPowersAsSchoolWritesThem) {
     for (int d = 0; d < 10; ++d) EXPECT_EQ(learn::SuperscriptValue(superscripts[static_cast<std::size_t>(d)]), d);
     EXPECT_EQ(learn::SuperscriptValue(U'2'), -1);
     EXPECT_EQ(learn::NumberText(-46340), "\u221246 340");
-    EXPECT_EQ(learn::TenthsText(463409), "46 340,9");
     EXPECT_EQ(learn::Applied("m.c.d.", std::vector<std::int32_t>{12, 46340}), "m.c.d.(12, 46 340)");
     EXPECT_EQ(learn::SetText("D", 6, {"1", "2", "3", "6"}), "D(6) = {1, 2, 3, 6}");
     EXPECT_EQ(learn::EuclidLine({63, 42, 1, 21}), "63 = 1 \u00B7 42 + 21");
@@ -36,13 +35,14 @@ TEST(Writing, NumbersListsAndPowersAsSchoolWritesThem) {
     EXPECT_EQ(learn::NamesOf({1, 2, 3, 4, 5, 6, 7}), "los 7 números");
 }
 
-// A square root is written exact when it is, else cut (not rounded) to one decimal.
+// A square root is written exact when it is, else by the whole numbers it lies between: a pupil
+// checking with a calculator sees 18,97 for √360, which "≈ 18,9" would contradict.
 TEST(Writing, SquareRoots) {
     EXPECT_EQ(learn::RootText(49), "\u221A49 = 7");
-    EXPECT_EQ(learn::RootText(97), "\u221A97 \u2248 9,8");
-    EXPECT_EQ(learn::RootText(99), "\u221A99 \u2248 9,9") << "9.949…, cut";
-    EXPECT_EQ(learn::RootText(2147483647), "\u221A2 147 483 647 \u2248 46 340,9");
-    EXPECT_EQ(learn::PrimesUpToRoot(91), "los primos hasta \u221A91 \u2248 9,5");
+    EXPECT_EQ(learn::RootText(360), "\u221A360, que está entre 18 y 19");
+    EXPECT_EQ(learn::RootText(99), "\u221A99, que está entre 9 y 10");
+    EXPECT_EQ(learn::RootText(2147483647), "\u221A2 147 483 647, que está entre 46 340 y 46 341");
+    EXPECT_EQ(learn::PrimesUpToRoot(91), "los primos hasta \u221A91, que está entre 9 y 10");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <sys/resource.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -10,11 +11,14 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <csignal>
 #include <cstdlib>
 
+#include "guikit/form.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
@@ -142,6 +146,8 @@ TEST_F(Practicar, AKeyboardSessionScoredHonestly) {
 // A screen reader reads the verdict and the score as they change (their change events reach
 // AT-SPI; the offscreen platform has no accessibility bridge to watch them here).
 TEST_F(Practicar, TheVerdictAndTheScoreCarryTheirTextForAScreenReader) {
+    EXPECT_TRUE(w->Form().Progreso->accessibleName().startsWith(QStringLiteral("Progreso en «Descomponer»: ")))
+        << w->Form().Progreso->accessibleName().toStdString();
     Choose(Kind::Gcd);
     Custom(12, 18);
     QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
@@ -160,6 +166,38 @@ TEST_F(Practicar, TheVerdictAndTheScoreCarryTheirTextForAScreenReader) {
 
 // A word problem takes several lines: the window grows for them, on its screen, even when it
 // was placed at the bottom of the screen.
+// "Base 2 (ida y vuelta)" goes the way the pupil chooses, also from the series; the choice shows
+// for that kind only.
+TEST_F(Practicar, Base2GoesTheWayChosen) {
+    Add("45");
+    EXPECT_FALSE(w->Form().CbSentido->isVisibleTo(w));
+    w->Form().CbEjercicio->setCurrentIndex(static_cast<int>(Kind::Binary));
+    ASSERT_TRUE(w->Form().CbSentido->isVisibleTo(w));
+    w->Form().CbSentido->setCurrentIndex(2);
+    QTest::mouseClick(w->Form().BtSerie, Qt::LeftButton);
+    EXPECT_EQ(w->Form().Pregunta->text(), QStringLiteral("¿Cuánto vale 101101 en base 2? Escríbelo en base 10."));
+    Answer("45");
+    EXPECT_EQ(Verdict(), "\u00A1Correcto!");
+    w->Form().CbSentido->setCurrentIndex(1);
+    for (int k = 0; k < 5; ++k) {
+        QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+        EXPECT_FALSE(w->Current().from_base) << w->Form().Pregunta->text().toStdString();
+    }
+    QTest::mouseClick(w->Form().BtSerie, Qt::LeftButton);
+    EXPECT_EQ(w->Form().Pregunta->text(), QStringLiteral("Escribe 45 en base 2."));
+}
+
+// A solution shown makes the window taller; the next exercise gives the height back.
+TEST_F(Practicar, TheWindowShrinksBackWhenTheSolutionGoes) {
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    const int before = w->height();
+    QTest::mouseClick(w->Form().BtSolucion, Qt::LeftButton);
+    EXPECT_GT(w->height(), before);
+    QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+    EXPECT_EQ(w->height(), before);
+    EXPECT_FALSE(w->Form().Solucion->isVisible());
+}
+
 TEST_F(Practicar, ALongQuestionShowsWholeWithinTheScreen) {
     const QRect room = w->screen()->availableGeometry();
     w->resize(600, 320);
@@ -226,6 +264,18 @@ TEST_F(Practicar, ProgressIsKeptBetweenRuns) {
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->Form().Tabla->toPlainText().contains(QStringLiteral("Descomponer")));
     EXPECT_TRUE(p->Form().Donde->text().contains(QStringLiteral("no se envía a ninguna parte")));
+    // Every column of the table shows, "Racha" the last, also in a larger font: no row is wider
+    // than the view.
+    p->setFont(guikit::TextFont(22));
+    p->Show(w->Progress(), QStringLiteral("progreso.txt"));
+    QApplication::processEvents();
+    QTextDocument* table = p->Form().Tabla->document();
+    table->documentLayout()->documentSize();
+    for (QTextBlock b = table->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().contains(QStringLiteral("Racha"))) continue;
+        EXPECT_LE(b.layout()->lineAt(0).naturalTextWidth() + b.blockFormat().leftMargin(),
+                  p->Form().Tabla->viewport()->width());
+    }
     sink.answers = {util::kAnswerNo, util::kAnswerYes};
     QTest::mouseClick(p->Form().BtReiniciar, Qt::LeftButton);
     EXPECT_EQ(sink.TakeOne().text,

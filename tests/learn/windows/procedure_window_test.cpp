@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -7,8 +9,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -95,6 +99,49 @@ TEST_F(Procedimiento, SavesItsWorkingAsTextAndAsPdf) {
     save_answers.push_back(dir.File("missing/working.txt"));
     QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
     EXPECT_EQ(sink.TakeOne().kind, "error") << "a file that cannot be written says why";
+}
+
+// A screen reader reads the working as a pupil would read it on paper: its plain text, the tree
+// as the line of each split, without the marks the rich text keeps for its tables and pictures.
+TEST_F(Procedimiento, AScreenReaderReadsThePlainWorking) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    QApplication::processEvents();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(w->Form().Texto);
+    ASSERT_NE(view, nullptr);
+    QAccessibleTextInterface* text = view->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString read = text->text(0, text->characterCount());
+    EXPECT_EQ(read, QString::fromStdString(learn::PlainText(w->Working())));
+    EXPECT_TRUE(read.contains(QStringLiteral("360 = 2 \u00B7 180"))) << "the tree's first split";
+    for (const QChar mark : {QChar(0xFDD0), QChar(0xFDD1), QChar(0xFFFC), QChar(0x2060)})
+        EXPECT_FALSE(read.contains(mark)) << std::hex << static_cast<int>(mark.unicode());
+    EXPECT_TRUE(view->state().readOnly);
+}
+
+// At 300 % in a narrow window a heading breaks between its words, never inside one.
+TEST_F(Procedimiento, LinesBreakBetweenWordsAtAnySize) {
+    Add("2147483646");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    w->SetZoom(300);
+    w->resize(TFProced::kSmallest);
+    w->Update();
+    QTextDocument* doc = w->Form().Texto->document();
+    doc->documentLayout()->documentSize();
+    int broken = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        for (int k = 0; k + 1 < b.layout()->lineCount(); ++k) {
+            const QTextLine line = b.layout()->lineAt(k);
+            const int end = line.textStart() + line.textLength();
+            if (end <= 0 || end >= text.size()) continue;
+            ++broken;
+            EXPECT_FALSE(text[end - 1].isLetter() && text[end].isLetter()) << text.toStdString();
+        }
+    }
+    EXPECT_GT(broken, 0) << "some lines do wrap at this size";
 }
 
 // Ctrl + and Ctrl − zoom the whole working from 50 % to 300 %, Ctrl 0 brings it back; the size

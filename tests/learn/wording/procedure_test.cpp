@@ -36,18 +36,19 @@ TEST(Procedure, TeachersCases) {
         {"97 is prime, and why",
          learn::FactorisationSection(97),
          {"97 es primo: solo es divisible entre 1 y entre él mismo.",
-          "Basta probar los primos hasta √97 ≈ 9,8 (si 97 = a · b, uno de los dos factores no pasa de √97): no es "
+          "Basta probar los primos hasta √97, que está entre 9 y 10 (si 97 = a · b, uno de los dos factores no pasa de "
+          "√97): no es "
           "divisible entre 2, 3, 5 ni 7, así que 97 es primo.",
           "  97 │ 97   es primo\n"},
          {"97 = 97"}},
         {"a large prime: how many primes were tried, and up to where",
          learn::FactorisationSection(2147483647),
-         {"√2 147 483 647 ≈ 46 340,9",
+         {"√2 147 483 647, que está entre 46 340 y 46 341",
           "ninguno de los 4792 primos hasta 46 340 (2, 3, 5, …, 46 337) lo divide, así que 2 147 483 647 es primo.",
           "es primo: ningún primo hasta 46 340 lo divide\n"}},
         {"5: one prime to try",
          learn::FactorisationSection(5),
-         {"√5 ≈ 2,2", "no es divisible entre 2, así que 5 es primo."}},
+         {"√5, que está entre 2 y 3", "no es divisible entre 2, así que 5 es primo."}},
         {"1 has no prime factors", learn::FactorisationSection(1), {"1 no tiene factores primos"}, {"producto vacío"}},
         {"the m.c.m. of 12, 18 and 30 carried to the end",
          learn::EuclidSection({12, 18, 30}),
