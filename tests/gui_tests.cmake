@@ -11,7 +11,7 @@ add_executable(enteros_gui_tests
   guikit/saving_test.cpp
   tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp
-  learn/windows/procedure_window_test.cpp learn/windows/practice_window_test.cpp)
+  learn/windows/procedure_window_test.cpp learn/windows/practice_window_test.cpp learn/windows/paper_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(enteros_gui_tests PRIVATE enteros_workbench enteros_core Qt6::Test GTest::gtest)
 target_compile_options(enteros_gui_tests PRIVATE ${ENTEROS_WARNINGS})

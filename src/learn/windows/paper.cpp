@@ -8,10 +8,12 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <optional>
+#include <vector>
 
 #include "guikit/form.h"
 #include "learn/windows/rich_text.h"
@@ -36,26 +38,6 @@ PaperPage A4Page() {
 
 namespace {
 
-// A tree is never cut by the end of a page: one that does not fit in what is left of its page
-// starts a new page with its heading, or alone when the two do not fit on one page.
-void KeepTreesWhole(QTextDocument& paper) {
-    QAbstractTextDocumentLayout* layout = paper.documentLayout();
-    const qreal page = paper.pageSize().height(), margin = paper.documentMargin();
-    for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
-        const auto [n, section] = TreeIn(b);
-        if (n == 0) continue;
-        const QRectF tree = layout->blockBoundingRect(b);
-        const qreal page_end = (std::floor(tree.top() / page) + 1) * page - margin;
-        if (tree.bottom() <= page_end) continue;
-        QTextBlock start = paper.findBlock(section);
-        const QRectF head = layout->blockBoundingRect(start);
-        QTextBlock breaking = tree.bottom() - head.top() <= page - 2 * margin ? start : b;
-        QTextBlockFormat f = breaking.blockFormat();
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(breaking).setBlockFormat(f);
-    }
-}
-
 // The paper's text as FillPaper lays it out: its font (the unit is the point) and its page.
 void SetUpPaper(QTextDocument& target, const PaperPage& page) {
     QFont font(QString::fromLatin1(guikit::kTextFamily));
@@ -64,70 +46,153 @@ void SetUpPaper(QTextDocument& target, const PaperPage& page) {
     target.setDefaultFont(font);
     target.setUseDesignMetrics(true);
     target.setPageSize(page.TextSize());
+    target.setProperty(kPaperPageHeight, page.TextSize().height());
 }
 
-// The marked blocks of a document (an exercise sheet's questions with their room for the
-// answer), counted in order, that must start a page so that none straddles two. Each stretch of
-// the document that starts a page (a version, a key) is laid out alone, on paper, and a marked
-// block that would straddle two pages is moved to the next one and the stretch laid out again,
-// until none does. (A block moved while the layout is being worked out leaves it unreliable:
-// the stretch is laid out afresh each time.)
-std::set<int> KeptBlocksToMove(const learn::Document& document, const PaperPage& page) {
-    std::set<int> moved;
-    int before = 0;  // marked blocks in the stretches before
-    for (std::size_t from = 0; from < document.size();) {
-        std::size_t to = from + 1;
-        while (to < document.size() && !document[to].new_page) ++to;
-        const auto first = document.begin() + static_cast<long>(from), last = document.begin() + static_cast<long>(to);
-        const int marked = static_cast<int>(std::count_if(first, last, [](const Block& b) { return b.keep_together; }));
-        if (marked > 0) {
-            // The stretch alone, starting a page as it does in the whole (after a first empty page
-            // when it starts with a break), with an empty end so that its last block gets laid out.
-            learn::Document part;
-            if (from > 0) part.push_back(learn::Text(""));
-            part.insert(part.end(), first, last);
-            part.push_back(learn::Text(""));
-            QTextDocument text;
-            SetUpPaper(text, page);
-            FillDocument(text, part, Medium::Paper);
-            const qreal height = text.pageSize().height();
-            for (int round = 0; round <= marked; ++round) {
-                text.markContentsDirty(0, text.characterCount());
-                text.documentLayout()->blockBoundingRect(text.lastBlock());  // all laid out
-                int ordinal = 0;
-                bool straddles = false;
-                for (QTextBlock b = text.begin(); b.isValid() && !straddles; b = b.next()) {
-                    if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
-                    const QRectF r = text.documentLayout()->blockBoundingRect(b);
-                    straddles = std::floor(r.top() / height) != std::floor((r.bottom() - 1) / height);
-                    if (straddles) {
-                        moved.insert(before + ordinal);
-                        QTextBlockFormat f = b.blockFormat();
-                        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                        QTextCursor(b).setBlockFormat(f);
-                    }
-                    ++ordinal;
-                }
-                if (!straddles) break;
+// What stands at the top level of a document, in order: a block, or a table (a ladder).
+struct Item {
+    QTextBlock block;             // the block, or the table's first
+    QTextFrame* frame = nullptr;  // the table
+    qreal top = 0, bottom = 0;
+};
+
+std::vector<Item> Items(QTextDocument& doc) {
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    std::vector<Item> items;
+    for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        Item item;
+        QRectF r;
+        if (QTextFrame* frame = it.currentFrame()) {
+            item.frame = frame;
+            item.block = doc.findBlock(frame->firstPosition());
+            r = layout->frameBoundingRect(frame);
+        } else {
+            item.block = it.currentBlock();
+            r = layout->blockBoundingRect(item.block);
+        }
+        item.top = r.top();
+        item.bottom = r.bottom();
+        items.push_back(item);
+    }
+    return items;
+}
+
+bool Forced(const Item& item) {
+    const auto policy = item.frame != nullptr ? item.frame->frameFormat().pageBreakPolicy()
+                                              : item.block.blockFormat().pageBreakPolicy();
+    return (policy & QTextFormat::PageBreak_AlwaysBefore) != 0;
+}
+
+void ForceBreak(Item& item) {
+    if (item.frame != nullptr) {
+        QTextFrameFormat f = item.frame->frameFormat();
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        item.frame->setFrameFormat(f);
+        return;
+    }
+    QTextBlockFormat f = item.block.blockFormat();
+    f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(item.block).setBlockFormat(f);
+}
+
+// The room above an item, which it keeps at the top of a page too.
+qreal TopMargin(const Item& item) {
+    return item.frame != nullptr ? item.frame->frameFormat().topMargin() : item.block.blockFormat().topMargin();
+}
+
+int TableOf(const Item& item) { return item.frame == nullptr ? item.block.blockFormat().intProperty(kTableRow) : 0; }
+
+// A heading, or an empty block (the room before a ladder), goes with what follows it.
+bool GoesWithNext(const Item& item) {
+    return item.frame == nullptr && (item.block.blockFormat().boolProperty(kKeepWithNext) ||
+                                     (item.block.text().isEmpty() && TreeIn(item.block).first == 0));
+}
+
+// What paper keeps on one page when it fits: a heading with what follows, a table's rows, a ladder,
+// a question with its room, a tree with the start of its section; anything else, a block at a
+// time. Never across a page that a block starts on its own.
+struct Unit {
+    std::size_t first, last;  // items
+};
+
+std::vector<Unit> Units(const std::vector<Item>& items, qreal page) {
+    std::vector<Unit> units;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::size_t first = i;
+        while (i + 1 < items.size() && GoesWithNext(items[i]) && !Forced(items[i + 1])) ++i;
+        const int table = TableOf(items[i]);
+        while (table != 0 && i + 1 < items.size() && TableOf(items[i + 1]) == table) ++i;
+        // A tree goes with its section's start when both fit on one page.
+        if (i + 1 < items.size() && TreeIn(items[i + 1].block).first != 0 && !Forced(items[i + 1])) {
+            const int section = TreeIn(items[i + 1].block).second;
+            std::size_t keep = units.size(), start = first;  // the units before that the section holds
+            while (keep > 0 && items[start].block.position() > section && !Forced(items[start]))
+                start = units[--keep].first;
+            if (items[i + 1].bottom - items[start].top <= page) {
+                units.resize(keep);
+                units.push_back({start, ++i});
+                continue;
             }
         }
-        before += marked;
-        from = to;
+        units.push_back({first, i});
     }
-    return moved;
+    return units;
 }
 
-// The marked blocks that would straddle two pages start a new page, before anything is laid out.
-void KeepMarkedBlocksWhole(QTextDocument& paper, const learn::Document& document, const PaperPage& page) {
-    if (std::none_of(document.begin(), document.end(), [](const Block& b) { return b.keep_together; })) return;
-    const std::set<int> moved = KeptBlocksToMove(document, page);
-    int ordinal = 0;
-    for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
-        if (!b.blockFormat().boolProperty(kKeepTogether)) continue;
-        if (moved.count(ordinal++) == 0) continue;
-        QTextBlockFormat f = b.blockFormat();
-        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(b).setBlockFormat(f);
+// The page (from 0) where a height falls, on pages of `height` with `margin` at top and bottom.
+int PageAt(qreal y, qreal height) { return static_cast<int>(std::floor(y / height)); }
+
+// The first unit that fits on a page and yet straddles two; none when every such unit is whole.
+std::optional<std::size_t> FirstStraddling(const std::vector<Item>& items, const std::vector<Unit>& units, qreal height,
+                                           qreal margin) {
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        const qreal top = items[units[u].first].top, bottom = items[units[u].last].bottom;
+        if (bottom - top > height - 2 * margin) continue;  // longer than a page: it must run on
+        if (PageAt(top, height) != PageAt(bottom - 0.5, height)) return u;
+    }
+    return std::nullopt;
+}
+
+// Every unit that fits on a page stays on one: the units are first placed on pages as measured on
+// one long page, then the document is laid out on its pages and any unit still cut by a page's end
+// starts the next page, until none is.
+void KeepUnitsWhole(QTextDocument& paper) {
+    QAbstractTextDocumentLayout* layout = paper.documentLayout();
+    const QSizeF page = paper.pageSize();
+    const qreal margin = paper.documentMargin(), room = page.height() - 2 * margin;
+    paper.setPageSize(QSizeF(page.width(), 1e8));  // one long page: the natural heights
+    layout->documentSize();
+    std::vector<Item> items = Items(paper);
+    std::vector<Unit> units = Units(items, room);
+    std::vector<std::size_t> breaks;  // the units that start a page
+    qreal y = 0;                      // where the unit's text starts, below the top of the page's text
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        const Item& first = items[units[u].first];
+        const Item* next = units[u].last + 1 < items.size() ? &items[units[u].last + 1] : nullptr;
+        const qreal ink = items[units[u].last].bottom - first.top;
+        const qreal advance = next != nullptr && !Forced(*next) ? next->top - first.top : ink;
+        if (Forced(first)) {
+            y = TopMargin(first);
+        } else if (y + ink > room && ink <= room && y > TopMargin(first)) {
+            breaks.push_back(units[u].first);
+            y = TopMargin(first);
+        }
+        const bool runs_on = y + ink > room;  // longer than a page: it runs on to the next
+        y += advance;
+        while (runs_on && y > room) y -= room;
+    }
+    paper.setPageSize(page);
+    QTextCursor batch(&paper);
+    batch.beginEditBlock();  // laid out once, after every break is in place
+    for (const std::size_t b : breaks) ForceBreak(items[b]);
+    batch.endEditBlock();
+    for (int round = 0; round < 64; ++round) {
+        layout->documentSize();
+        items = Items(paper);
+        units = Units(items, room);
+        const std::optional<std::size_t> cut = FirstStraddling(items, units, page.height(), margin);
+        if (!cut) return;
+        ForceBreak(items[units[*cut].first]);
     }
 }
 
@@ -136,8 +201,7 @@ void KeepMarkedBlocksWhole(QTextDocument& paper, const learn::Document& document
 void FillPaper(QTextDocument& target, const learn::Document& document, const PaperPage& page) {
     SetUpPaper(target, page);
     FillDocument(target, document, Medium::Paper);
-    KeepMarkedBlocksWhole(target, document, page);
-    KeepTreesWhole(target);
+    KeepUnitsWhole(target);
 }
 
 void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage& page) {

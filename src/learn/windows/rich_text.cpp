@@ -86,6 +86,7 @@ public:
         switch (b.kind) {
         case learn::Block::Kind::Heading:
             Paragraph(b.text, heading_, 0, first_ ? 0 : 14);
+            Mark(kKeepWithNext, true);
             section_ = at_.block().position();
             if (b.new_page) {
                 QTextBlockFormat page = at_.blockFormat();
@@ -93,7 +94,10 @@ public:
                 at_.setBlockFormat(page);
             }
             break;
-        case learn::Block::Kind::Subheading: Paragraph(b.text, subheading_, 0, 8); break;
+        case learn::Block::Kind::Subheading:
+            Paragraph(b.text, subheading_, 0, 8);
+            Mark(kKeepWithNext, true);
+            break;
         case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4, b.keep_together); break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
         case learn::Block::Kind::Table: Columns(b.table); break;
@@ -117,14 +121,19 @@ private:
             at_.insertBlock(f);
     }
 
+    // Marks the block being written for paper.
+    void Mark(int property, const QVariant& value) {
+        QTextBlockFormat f = at_.blockFormat();
+        f.setProperty(property, value);
+        at_.setBlockFormat(f);
+    }
+
     void Paragraph(const std::string& text, const QTextCharFormat& format, qreal indent, qreal above,
                    bool keep_together = false) {
         NewBlock(indent, above);
         QString shown = Shown(text);
         if (keep_together) {  // its lines in one block, which paper keeps on one page
-            QTextBlockFormat whole = at_.blockFormat();
-            whole.setProperty(kKeepTogether, true);
-            at_.setBlockFormat(whole);
+            Mark(kKeepTogether, true);
             GlueNumbers(shown);
         }
         at_.insertText(shown.replace(QLatin1Char('\n'), QChar::LineSeparator), format);
@@ -132,6 +141,7 @@ private:
 
     // Columns of numbers: each right-aligned at its tab stop; a first column of names on the left.
     void Columns(const learn::Table& t) {
+        ++tables_;
         std::vector<qreal> widths;
         for (const auto& row : t.rows)
             for (std::size_t c = 0; c < row.size(); ++c) {
@@ -150,6 +160,8 @@ private:
             f.setTabPositions(tabs);
             f.setTopMargin(r == 0 ? 4 * unit_ : 0);
             f.setNonBreakableLines(true);  // a row stays a row: wider than the view, the view scrolls
+            f.setProperty(kTableRow, tables_);
+            if (t.header && r == 0) f.setProperty(kHeaderRow, true);
             at_.insertBlock(f);
             QString line;
             for (std::size_t c = 0; c < t.rows[r].size(); ++c) {
@@ -245,6 +257,7 @@ private:
     QFontMetricsF metrics_;
     qreal width_;
     TreePicture* trees_;
+    int tables_ = 0;  // the tables of columns so far
     qreal unit_ = 1;
     int section_ = 0;  // the position of the last heading
     QTextCharFormat plain_, bold_, heading_, subheading_, note_;

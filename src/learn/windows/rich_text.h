@@ -15,8 +15,14 @@ namespace learn {
 // Where an explanation is laid out: on screen, in pixels; on paper, in points on pages.
 enum class Medium { Screen, Paper };
 
-// A block that paper keeps on one page (an exercise sheet's question with its room).
+// How paper keeps things together, marked on the blocks: a block it keeps on one page (an exercise
+// sheet's question with its room), a heading it keeps with what follows, and the rows of a table
+// of columns (each table its own number, its row of names marked), which it keeps on one page or
+// whose names it repeats on the next.
 inline constexpr int kKeepTogether = QTextFormat::UserProperty + 20;
+inline constexpr int kKeepWithNext = QTextFormat::UserProperty + 21;
+inline constexpr int kTableRow = QTextFormat::UserProperty + 22;
+inline constexpr int kHeaderRow = QTextFormat::UserProperty + 23;
 
 // Fills a text document with the explanation. Distances grow with the document's font, so that
 // a zoomed working keeps its proportions. `width`: the width the text will be laid out at, when

@@ -146,8 +146,9 @@ qreal TreePicture::Scale(QTextDocument* doc, std::int32_t n) {
     const qreal margins = 2 * doc->documentMargin() + 4;
     qreal scale = 1.0;
     if (doc->textWidth() > 0) scale = std::min(scale, (doc->textWidth() - margins) / t.size.width());
-    if (doc->pageSize().height() > 0 && doc->pageSize().height() < 1e6)
-        scale = std::min(scale, (doc->pageSize().height() - margins - 24) / t.size.height());
+    const QVariant paper = doc->property(kPaperPageHeight);  // paper's page, also while it is measured
+    const qreal page = paper.isValid() ? paper.toReal() : doc->pageSize().height();
+    if (page > 0 && page < 1e6) scale = std::min(scale, (page - margins - 24) / t.size.height());
     // A zoomed working keeps a zoomed tree: it shrinks by a fifth at most, never below the least.
     return std::max({scale, least_ / label.pixelSize(), kMostShrink});
 }

@@ -28,6 +28,8 @@ namespace learn {
 // of its own.
 inline constexpr qreal kLeastLabelPixels = 11;
 inline constexpr qreal kLeastLabelPoints = 9;
+// A document on paper names the height of its pages in this property: a tree is no taller.
+inline constexpr const char* kPaperPageHeight = "enterosPaperPageHeight";
 
 class TreePicture : public QObject, public QTextObjectInterface {
     Q_OBJECT
