@@ -32,7 +32,9 @@ void BuildSobreForm(QDialog* window, SobreForm& f) {
     f.Comments->setWordWrap(true);
     f.Copyright = b.Label(p, {"Copyright", {72, 110, 57, 16}}, "", {Sans(13), kTeal});
     f.Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    f.BtSobre = b.Button(window, {"BtSobre", {111, 184, 75, 25}, 0}, "", "Cerrar");
+    // Its caption comes from the language tables; a screen reader says it as shown, and what it does.
+    f.BtSobre = b.Button(window, {"BtSobre", {111, 184, 75, 25}, 0}, "", nullptr);
+    f.BtSobre->setAccessibleDescription(QStringLiteral("Cerrar"));
     f.BtSobre->setDefault(true);
 }
 

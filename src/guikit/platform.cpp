@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guikit/platform.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDir>
@@ -88,6 +89,20 @@ int RunBox(QMessageBox::Icon icon, const std::string& caption, const std::string
 // purposes leaves a screen reader asking its file list for rows that are gone. It goes with the
 // window it was last shown over, and is made again after that. Qt's own dialog, not the
 // desktop's: the same keys and Spanish texts everywhere, and a dialog that can be kept.
+// Nothing of a dialog that has closed stays shown or holds the keyboard: the name suggestions a
+// field was showing close, and its fields let go of the focus and of their completers (a line edit
+// connects its completer each time it takes the focus and lets go only when it sees the focus
+// leave, which a hidden dialog's field may not).
+void LetGo(QFileDialog* dialog) {
+    for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+        if (QCompleter* completer = field->completer()) {
+            if (completer->popup() != nullptr) completer->popup()->hide();
+            QObject::disconnect(completer, nullptr, field, nullptr);
+        }
+        if (field->hasFocus()) field->clearFocus();
+    }
+}
+
 std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode) {
     static std::map<std::pair<std::string, int>, QPointer<QFileDialog>> kept;
     QPointer<QFileDialog>& dialog = kept[{r.purpose, mode}];
@@ -124,16 +139,16 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& r, QFileDialog
             Qt::QueuedConnection);
     QPointer<QWidget> back = QApplication::activeWindow();
     if (back == nullptr && r.parent != nullptr) back = r.parent->window();
+    const QPointer<QWidget> typing = QApplication::focusWidget();  // where the user left the keyboard
     const bool accepted = dialog->exec() == QDialog::Accepted;
     QObject::disconnect(follow);
+    if (!dialog.isNull()) LetGo(dialog);
     // The window the dialog was over takes the keyboard and the mouse again at once, also where
-    // no window manager gives them back.
+    // no window manager gives them back, with the keyboard where the user left it.
     if (back != nullptr) back->activateWindow();
+    if (typing != nullptr && typing->isVisible() && typing->window() == back)
+        typing->setFocus(Qt::ActiveWindowFocusReason);
     if (dialog.isNull()) return std::nullopt;
-    // A line edit connects its completer each time it takes the focus and lets go only when it
-    // sees the focus leave, which a hidden dialog's field may not: let go here.
-    for (QLineEdit* field : dialog->findChildren<QLineEdit*>())
-        if (QCompleter* completer = field->completer()) QObject::disconnect(completer, nullptr, field, nullptr);
     if (!accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
     return dialog->selectedFiles().first().toStdString();
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +29,11 @@ TEST_F(About, FilledAtFirstShowAndShownWithoutBlocking) {
     EXPECT_TRUE(lines[2].startsWith("mail: "));
     EXPECT_EQ(about->Form().Version->text(), "");
     EXPECT_EQ(about->Form().BtSobre->text(), QString::fromUtf8("\u00A1Vaya!"));
+    // A voice-control user says what they see: the name a screen reader gets holds the caption.
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(about->Form().BtSobre);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(QAccessible::Name), QString::fromUtf8("\u00A1Vaya!"));
+    EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Cerrar"));
     EXPECT_TRUE(about->Form().Icona->pixmap().isNull()) << "no icon file in the working directory";
 
     f->QuantaIntCo1->trigger();

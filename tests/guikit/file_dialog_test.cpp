@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own file dialogs, kept for the program's life, as a keyboard user meets them.
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,6 +81,47 @@ TEST_F(FileDialogs, TheFileNameHasTheKeyboardEveryTimeAndTheMenuAnswersAfterward
     QApplication::processEvents();
     EXPECT_TRUE(f->Archivo1->isVisible()) << "the first click opens the menu";
     f->Archivo1->hide();
+}
+
+// A kept dialog that closes while its name suggestions show leaves nothing of it on the screen,
+// and the keyboard goes back where the user left it in the window below, also the second time.
+TEST_F(FileDialogs, NothingOfAClosedDialogStaysAndTheKeyboardGoesBack) {
+    testing_support::WriteBytes(dir.File("a.txt"), "");
+    prin->activateWindow();
+    f->IdN->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), f->IdN);
+    for (int i = 0; i < 2; ++i) {
+        bool suggested = false;
+        QTimer::singleShot(0, prin, [&suggested] {
+            QFileDialog* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            QTest::qWait(50);
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("a.tx"));
+            QCompleter* completer = name->completer();
+            ASSERT_NE(completer, nullptr);
+            suggested = QTest::qWaitFor([completer] {
+                if (!completer->popup()->isVisible()) completer->complete();
+                return completer->popup()->isVisible();
+            });
+            QTest::keyClicks(name, QStringLiteral("t"));
+            QTest::keyClick(completer->popup(), Qt::Key_Return);  // Enter while the list shows
+            if (dialog->isVisible()) QMetaObject::invokeMethod(dialog, "accept");
+        });
+        f->OpGuard->trigger();  // the report goes to a.txt
+        EXPECT_TRUE(suggested) << "the suggestions showed before the dialog closed";
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible() && w->windowType() == Qt::Popup) << "a list left on the screen";
+        EXPECT_EQ(QApplication::activeWindow(), prin);
+        EXPECT_EQ(QApplication::focusWidget(), f->IdN) << "the keyboard where the user left it";
+    }
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 }  // namespace
