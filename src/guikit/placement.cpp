@@ -80,8 +80,35 @@ qint64 Overlap(const QRect& a, const QRect& b) {
 
 }  // namespace
 
+// At `size`, within the screen, the place that covers least of the main window (which counts most)
+// and of the others, away from `keep_clear`; nothing when every place would cover it. Tried: the
+// screen's corners and edges, and the places level with the main window and `keep_clear`.
+std::optional<QRect> LeastCovering(const QRect& screen, const QRect& main, const std::vector<QRect>& others, QSize size,
+                                   const QRect& keep_clear) {
+    const int w = size.width(), h = size.height();
+    const int xs[] = {screen.left(),        screen.right() - w + 1,       main.left(),
+                      main.right() - w + 1, keep_clear.left() - w - kGap, keep_clear.right() + 1 + kGap};
+    const int ys[] = {screen.top(),          screen.bottom() - h + 1,     main.top(),
+                      main.bottom() - h + 1, keep_clear.top() - h - kGap, keep_clear.bottom() + 1 + kGap};
+    const QRect clear = keep_clear.isValid() ? keep_clear.adjusted(-kGap, -kGap, kGap, kGap) : QRect();
+    std::optional<QRect> best;
+    qint64 least = 0;
+    for (const int x : xs)
+        for (const int y : ys) {
+            const QRect r(QPoint(x, y), size);
+            if (!screen.contains(r) || (clear.isValid() && r.intersects(clear))) continue;
+            qint64 covered = 4 * Overlap(r, main);
+            for (const QRect& o : others) covered += Overlap(r, o);
+            if (!best || covered < least) {
+                least = covered;
+                best = r;
+            }
+        }
+    return best;
+}
+
 Placement PlaceBeside(const QRect& screen, const QRect& main, const std::vector<QRect>& others, QSize preferred,
-                      QSize minimum) {
+                      QSize minimum, const QRect& keep_clear) {
     minimum = minimum.boundedTo(screen.size());
     preferred = preferred.expandedTo(minimum);
     if (const std::optional<QRect> r = FitBeside(screen, main, others, preferred, minimum)) return {*r, std::nullopt};
@@ -97,9 +124,10 @@ Placement PlaceBeside(const QRect& screen, const QRect& main, const std::vector<
         if (const std::optional<QRect> r = FitBeside(screen, moved, others, preferred, minimum))
             return {*r, moved.topLeft()};
     }
-    // No room anywhere: at its smallest, in the corner of the screen where it covers least, the
-    // main window counting most.
+    // No room anywhere: at its smallest, where it covers least and leaves `keep_clear` in sight;
+    // else in the corner of the screen where it covers least, the main window counting most.
     const QSize size = minimum;
+    if (const std::optional<QRect> r = LeastCovering(screen, main, others, size, keep_clear)) return {*r, std::nullopt};
     const QPoint corners[] = {QPoint(screen.right() - size.width() + 1, top), QPoint(left, top),
                               QPoint(left, screen.bottom() - size.height() + 1),
                               QPoint(screen.right() - size.width() + 1, screen.bottom() - size.height() + 1)};

@@ -22,8 +22,9 @@ struct Placement {
 // there is room, else to its left, else below, else above; the window keeps `preferred` where it
 // fits and shrinks to no less than `minimum`. Where no side has room, the main window moves to
 // an edge of the screen to make it (not over `others`); where even that cannot help, the window
-// goes, at its smallest, to the corner of the screen where it covers least.
+// goes, at its smallest, where it covers least of the main window (and of the others), never over
+// `keep_clear`, a part of the main window that must stay in sight (the N field), when one is given.
 Placement PlaceBeside(const QRect& screen, const QRect& main, const std::vector<QRect>& others, QSize preferred,
-                      QSize minimum);
+                      QSize minimum, const QRect& keep_clear = {});
 
 }  // namespace guikit

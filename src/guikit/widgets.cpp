@@ -5,6 +5,7 @@
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -32,8 +33,8 @@ void ShowCentred(QWidget* window) {
     Present(window);
 }
 
-void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum,
-                bool activate) {
+void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum, bool activate,
+                const QWidget* keep_clear) {
     const char* const placed = "enteros-placed";
     // The frame around a window not yet shown is taken to be the main window's.
     const QSize main_frame = main->frameGeometry().size() - main->geometry().size();
@@ -48,7 +49,14 @@ void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*
                         std::any_of(avoid.begin(), avoid.end(), [&here](const QRect& o) { return o.intersects(here); });
     if (!window->isVisible() && (!window->property(placed).toBool() || covers || !screen.contains(here))) {
         window->setProperty(placed, true);
-        const Placement p = PlaceBeside(screen, main->frameGeometry(), avoid, window->size() + frame, minimum + frame);
+        // A window laid out for its texts needs their height at its narrowest.
+        if (QLayout* layout = window->layout(); layout != nullptr && layout->hasHeightForWidth())
+            minimum.setHeight(std::max(minimum.height(), layout->totalHeightForWidth(minimum.width())));
+        const QRect clear = keep_clear != nullptr && keep_clear->isVisible()
+                                ? QRect(keep_clear->mapToGlobal(QPoint(0, 0)), keep_clear->size())
+                                : QRect();
+        const Placement p =
+            PlaceBeside(screen, main->frameGeometry(), avoid, window->size() + frame, minimum + frame, clear);
         if (p.main_moved_to) main->move(*p.main_moved_to);
         window->resize(p.window.size() - frame);
         window->move(p.window.topLeft());
@@ -61,8 +69,12 @@ void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->show();
     window->raise();
-    // Where the platform activates a window however it is shown, the keyboard goes back.
-    if (keyboard != nullptr && keyboard != window) keyboard->activateWindow();
+    // Where the platform activates a window however it is shown, the keyboard goes back; and where
+    // giving it back raises that window (no window manager), the new one is raised again.
+    if (keyboard != nullptr && keyboard != window) {
+        keyboard->activateWindow();
+        window->raise();
+    }
 }
 
 void SetFieldText(QLineEdit* field, const QString& text) {

@@ -20,12 +20,13 @@ namespace guikit {
 void Present(QWidget* window);
 void ShowCentred(QWidget* window);
 // ShowBeside puts a window beside the main window, covering neither it nor `others` (see
-// PlaceBeside): the first time, and whenever where it stood would now cover one of them; it
-// keeps its size where there is room and shrinks to no less than `minimum`. Unless `activate`,
-// the keyboard stays in the window that had it: a window that only shows does not take the
-// typing of the one beside it.
-void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum,
-                bool activate);
+// PlaceBeside), within the screen's free area, title bar included: the first time, and whenever
+// where it stood would now cover one of them or pass the screen; it keeps its size where there is
+// room and shrinks to no less than `minimum` (nor than its texts need at that width); where it
+// must cover the main window, never `keep_clear`. Unless `activate`, the keyboard stays in the
+// window that had it: a window that only shows does not take the typing of the one beside it.
+void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*>& others, QSize minimum, bool activate,
+                const QWidget* keep_clear = nullptr);
 
 // Puts a text the program made into a field so that its start shows: a field wider than its
 // text opens on its first character, not on its end.

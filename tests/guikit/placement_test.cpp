@@ -65,4 +65,21 @@ TEST(PlaceBeside, NoRoomAnywhereCoversLeast) {
     EXPECT_FALSE(p.main_moved_to);
 }
 
+// At 1024 × 768, as on many classroom projectors, no side has room: the window covers the main
+// window where it covers least, its whole self within the screen, and never the N field.
+TEST(PlaceBeside, ASmallScreenNeverCoversTheNField) {
+    const QRect screen(0, 0, 1024, 740);    // a panel takes the rest
+    const QRect n_field(580, 48, 226, 56);  // the N panel, where the main window opens at the top left
+    for (const QRect main : {QRect(0, 0, 817, 432), QRect(103, 154, 817, 432)})
+        for (const QSize least : {kPracticeLeast, QSize(535, 330), kWorkingLeast}) {
+            const QRect clear = n_field.translated(main.topLeft());
+            const guikit::Placement p = PlaceBeside(screen, main, {}, kPractice, least, clear);
+            const QRect main_now = p.main_moved_to ? QRect(*p.main_moved_to, main.size()) : main;
+            const QRect clear_now = p.main_moved_to ? n_field.translated(main_now.topLeft()) : clear;
+            EXPECT_TRUE(screen.contains(p.window)) << least.width() << "×" << least.height();
+            EXPECT_FALSE(p.window.intersects(clear_now)) << "over the N field";
+            EXPECT_GE(p.window.height(), least.height());
+        }
+}
+
 }  // namespace
