@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The operation panel: expressions over the series' letters.
-#include "workbench/oppanel.h"
-
+// The main window's operation panel: expressions over the series' letters.
 #include <QApplication>
 #include <QShortcut>
 
@@ -11,24 +9,9 @@
 #include "calc/eval.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
-#include "util/notices.h"
 #include "util/text.h"
+#include "workbench/faults.h"
 #include "workbench/prin.h"
-
-namespace workbench {
-
-void ShowFaults(const std::vector<calc::Fault>& faults) {
-    for (const calc::Fault& f : faults) util::ShowNotice(f.caption, f.text);
-}
-
-bool CheckExpression(const std::string& expression) {
-    std::vector<calc::Fault> faults;
-    const bool ok = calc::CheckSyntax(expression, faults);
-    ShowFaults(faults);
-    return ok;
-}
-
-}  // namespace workbench
 
 void TFprin::EdOpDblClick() {
     if (evaluation_.Running()) return;  // one at a time; the panel says that it is working
