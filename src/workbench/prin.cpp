@@ -177,11 +177,12 @@ void TFprin::OpSurtClick() { QApplication::exit(0); }
 
 learn::Board TFprin::CurrentBoard() const {
     learn::Board board;
-    board.n = shown_n_;
-    const auto numbers = serie_.Numbers();
+    board.n = number_panel_.ShownN();
+    const auto numbers = Series().Numbers();
     board.series.assign(numbers.begin(), numbers.end());
-    for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases_[k]);
-    if (bases_[3] >= 2 && bases_[3] <= 16) board.chosen_base = bases_[3];
+    const numbers::Bases& bases = DisplayBases();
+    for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases[k]);
+    if (bases[3] >= 2 && bases[3] <= 16) board.chosen_base = bases[3];
     return board;
 }
 
@@ -191,6 +192,10 @@ void TFprin::TellBoard() {
     told_ = std::move(board);
     emit BoardChanged(told_);
 }
+
+void TFprin::UnselectSeries() { series_panel_.Unselect(); }
+
+std::optional<std::int32_t> TFprin::SelectedNumber() const { return series_panel_.Selected(); }
 
 void TFprin::FollowBoard(const learn::Board& board) {
     if (proced_ != nullptr) proced_->Follow(board);
@@ -224,3 +229,30 @@ void TFprin::Tools(int position) {
             util::ShowNotice("No se puede abrir la utilidad", tool->File.empty() ? reason : tool->File + "\n" + reason);
     }
 }
+
+// The number panel's routines and handlers, which the panel holds.
+void TFprin::MostraDF(std::int32_t n) { number_panel_.MostraDF(n); }
+void TFprin::FillBaseTexts(std::int32_t n) { number_panel_.FillBaseTexts(n); }
+void TFprin::MostraRes1(std::int32_t n) { number_panel_.MostraRes1(n); }
+void TFprin::PosaN(std::int32_t n) { number_panel_.PosaN(n); }
+void TFprin::BuidaN() { number_panel_.BuidaN(); }
+void TFprin::BtNouclick() { number_panel_.BuidaN(); }
+void TFprin::TBasesDblClick() { number_panel_.TBasesDblClick(); }
+void TFprin::LstBasesChange(const QString& text) { number_panel_.LstBasesChange(text); }
+void TFprin::LstBasesDblClick() { number_panel_.LstBasesDblClick(); }
+void TFprin::FitGridColumn() { number_panel_.FitGridColumn(); }
+void TFprin::PlaceBaseBox() { number_panel_.PlaceBaseBox(); }
+
+// The series' routines and handlers, which the series panel holds.
+void TFprin::IncorporaNum() { series_panel_.IncorporaNum(); }
+void TFprin::IdNDblClick() { series_panel_.IncorporaNum(); }
+void TFprin::LlistaLletres() { series_panel_.LlistaLletres(); }
+void TFprin::MostraMCDMCM() { series_panel_.MostraMCDMCM(); }
+void TFprin::ReiniciaSerie() { series_panel_.ReiniciaSerie(); }
+void TFprin::NetejaMD() { series_panel_.NetejaMD(); }
+void TFprin::BtBrrclick() { series_panel_.BtBrrclick(); }
+void TFprin::BtRstClick() { series_panel_.BtRstClick(); }
+void TFprin::IdLstClick() { series_panel_.IdLstClick(); }
+void TFprin::LstNomsClick() { series_panel_.LstNomsClick(); }
+void TFprin::IdLstDblClick() { series_panel_.IdLstDblClick(); }
+void TFprin::AlignLetters() { series_panel_.AlignLetters(); }

@@ -17,8 +17,9 @@ void TFprin::EdOpDblClick() {
     if (evaluation_.Running()) return;  // one at a time; the panel says that it is working
     const std::string typed = util::RemoveSpaces(ui.EdOp->text().toStdString());
     std::string expression = typed;
-    for (std::uint8_t k = 1; k <= serie_.count; ++k)
-        expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie_.At(k)), expression);
+    const workbench::Serie& serie = Series();
+    for (std::uint8_t k = 1; k <= serie.count; ++k)
+        expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
         guikit::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {
