@@ -32,7 +32,7 @@ enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools g
   workbench/faults.cpp workbench/faults.h workbench/panel_host.h
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h
   workbench/prin_numpanel.cpp workbench/prin_numpanel.h workbench/prin_oppanel.cpp workbench/prin_report.cpp
-  workbench/prin_series.cpp workbench/prin_series.h
+  workbench/prin_series.cpp workbench/prin_series.h workbench/windows.cpp workbench/windows.h
   resources/resources.qrc)
 
 enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc learn tools guikit workbench LINKS enteros_workbench SOURCES

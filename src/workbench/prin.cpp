@@ -22,6 +22,7 @@
 #include "tools/toolsmenu.h"
 #include "util/documents.h"
 #include "util/notices.h"
+#include "workbench/windows.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
@@ -31,10 +32,11 @@ TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent
 
 TFprin::~TFprin() = default;
 
-void TFprin::SetWindows(TFSobre* about, TFedTools* tools_editor) {
-    FSobre = about;
-    FedTools = tools_editor;
-}
+void TFprin::SetWindows(workbench::Windows& windows) { windows_ = &windows; }
+
+TFProced* TFprin::Procedimiento() const { return windows_ != nullptr ? windows_->ProcedimientoIfMade() : nullptr; }
+
+TFPractica* TFprin::Practica() const { return windows_ != nullptr ? windows_->PracticaIfMade() : nullptr; }
 
 void TFprin::BindHandlers() {
     using guikit::Bind;
@@ -156,7 +158,7 @@ void TFprin::showEvent(QShowEvent* event) {
 }
 
 void TFprin::FormShow() {
-    if (FSobre != nullptr) FSobre->FillAbout("Operaciones con n\u00FAmeros enteros", "./Kuvari.ico");
+    if (windows_ != nullptr) windows_->About()->FillAbout("Operaciones con n\u00FAmeros enteros", "./Kuvari.ico");
     ui.IdN->setFocus();
 }
 
@@ -170,7 +172,7 @@ void TFprin::Info2Click() { util::OpenDocument("Kuvarios.pdf"); }
 void TFprin::OpwebClick() { util::OpenDocument("dornak.htm"); }
 
 void TFprin::QuantaIntCo1Click() {
-    if (FSobre != nullptr) guikit::Present(FSobre);
+    if (windows_ != nullptr) guikit::Present(windows_->About());
 }
 
 void TFprin::OpSurtClick() { QApplication::exit(0); }
@@ -198,30 +200,32 @@ void TFprin::UnselectSeries() { series_panel_.Unselect(); }
 std::optional<std::int32_t> TFprin::SelectedNumber() const { return series_panel_.Selected(); }
 
 void TFprin::FollowBoard(const learn::Board& board) {
-    if (proced_ != nullptr) proced_->Follow(board);
-    if (practica_ != nullptr) practica_->Follow(board);
+    if (TFProced* proced = Procedimiento()) proced->Follow(board);
+    if (TFPractica* practica = Practica()) practica->Follow(board);
 }
 
 void TFprin::OpProcedClick() {
-    if (proced_ == nullptr) proced_ = new TFProced(this);
-    proced_->Follow(CurrentBoard());
+    if (windows_ == nullptr) return;
+    TFProced& proced = windows_->Procedimiento();
+    proced.Follow(CurrentBoard());
     // It only shows: opening it leaves the keyboard where it is; asked for again while it shows,
     // it takes the keyboard.
-    if (proced_->isVisible())
-        guikit::Present(proced_);
+    if (proced.isVisible())
+        guikit::Present(&proced);
     else
-        guikit::ShowBeside(proced_, this, {practica_}, TFProced::kSmallest, false);
+        guikit::ShowBeside(&proced, this, {Practica()}, TFProced::kSmallest, false);
 }
 
 void TFprin::OpPracticaClick() {
-    if (practica_ == nullptr) practica_ = new TFPractica(this);
-    practica_->Follow(CurrentBoard());
-    guikit::ShowBeside(practica_, this, {proced_}, practica_->minimumSizeHint(), true);  // it is typed into
+    if (windows_ == nullptr) return;
+    TFPractica& practica = windows_->Practica();
+    practica.Follow(CurrentBoard());
+    guikit::ShowBeside(&practica, this, {Procedimiento()}, practica.minimumSizeHint(), true);  // it is typed into
 }
 
 void TFprin::Tools(int position) {
     if (position == 0) {
-        if (FedTools != nullptr) FedTools->ShowToolsEditor();
+        if (windows_ != nullptr) windows_->ToolsEditor()->ShowToolsEditor();
     } else if (const tools::TTool* tool = tools_menu_->ToolAt(position)) {
         const std::string reason = tools::RunTool(*tool);
         // The file it could not open, then why; a tool without a file has only the why.

@@ -42,8 +42,10 @@ class ToolsMenu;
 
 class TFPractica;
 class TFProced;
-class TFSobre;
-class TFedTools;
+
+namespace workbench {
+class Windows;
+}
 
 class TFprin : public QMainWindow, private workbench::PanelHost {
     Q_OBJECT
@@ -51,8 +53,8 @@ public:
     explicit TFprin(tools::ToolList& tool_list, QWidget* parent = nullptr);
     ~TFprin() override;
 
-    // The other two windows, created after this one.
-    void SetWindows(TFSobre* about, TFedTools* tools_editor);
+    // The owner of the other windows, made after this one.
+    void SetWindows(workbench::Windows& windows);
 
     workbench::PrinForm& Form() { return ui; }
     const workbench::Serie& Series() const { return series_panel_.Series(); }
@@ -60,8 +62,9 @@ public:
     bool Evaluating() const { return evaluation_.Running(); }
     // What the "Aprender" windows follow: the number panel's N, the series and the bases.
     learn::Board CurrentBoard() const;
-    TFProced* Procedimiento() const { return proced_; }
-    TFPractica* Practica() const { return practica_; }
+    // The "Aprender" windows, null until first asked for.
+    TFProced* Procedimiento() const;
+    TFPractica* Practica() const;
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
 
     // The number panel.
@@ -136,11 +139,8 @@ private:
     workbench::SeriesPanel series_panel_{ui, number_panel_, *this};
     tools::ToolList& tool_list_;
     std::unique_ptr<tools::ToolsMenu> tools_menu_;
-    TFSobre* FSobre = nullptr;
-    TFedTools* FedTools = nullptr;
+    workbench::Windows* windows_ = nullptr;
     bool shown_ = false;
-    TFProced* proced_ = nullptr;        // made when first asked for
-    TFPractica* practica_ = nullptr;    // made when first asked for
     learn::Board told_;                 // the board the "Aprender" windows were told last
     workbench::Evaluation evaluation_;  // the operation panel's, one at a time
 };
