@@ -27,6 +27,7 @@
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
     BindHandlers();
+    InstallKeyFilters();
     FormCreate();
 }
 
@@ -93,12 +94,13 @@ void TFprin::BindHandlers() {
     Bind(ui.TBases->verticalScrollBar(), &QScrollBar::rangeChanged, this,
          [this](int, int max) { ui.TBases->verticalScrollBar()->setValue(max); });
     Bind(ui.TBases, &QTableWidget::itemChanged, this, &TFprin::FitGridColumn);
+}
+
+void TFprin::InstallKeyFilters() {
     // Keys: Delete in either list, Enter in the grid; the grid's focus; the lines' height.
-    ui.IdLst->installEventFilter(this);
-    ui.LstNoms->installEventFilter(this);
-    ui.TBases->installEventFilter(this);
-    ui.IdLst->viewport()->installEventFilter(this);
-    ui.TBases->viewport()->installEventFilter(this);
+    for (QObject* watched :
+         std::initializer_list<QObject*>{ui.IdLst, ui.LstNoms, ui.TBases, ui.IdLst->viewport(), ui.TBases->viewport()})
+        watched->installEventFilter(this);
 }
 
 bool TFprin::eventFilter(QObject* watched, QEvent* event) {

@@ -121,6 +121,7 @@ private:
     void FormCreate();
     void FormShow();
     void BindHandlers();
+    void InstallKeyFilters();
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
     void ShowWorking(bool working);
     void CancelEvaluation();
