@@ -31,7 +31,14 @@ TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent
     FormCreate();
 }
 
-TFprin::~TFprin() = default;
+TFprin::~TFprin() {
+    // Nothing of the window may run once its destruction has begun. QWidget's destructor, which
+    // runs after the members have gone, closes the window: an editor open in it would hand its
+    // text over, and the grid's change would run a handler on what is then only a QWidget. So the
+    // bindings end first, then the open edits end, their text dropped.
+    guikit::Unbind(this);
+    guikit::DropOpenEdits(this);
+}
 
 void TFprin::SetWindows(workbench::Windows& windows) { windows_ = &windows; }
 
