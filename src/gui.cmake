@@ -30,8 +30,10 @@ enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools g
   LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_guikit enteros_about_window
   enteros_tools_windows enteros_learn_windows SOURCES
   workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
-  workbench/numpanel.cpp workbench/oppanel.cpp workbench/oppanel.h workbench/series.cpp
-  workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h workbench/report.cpp
+  workbench/faults.cpp workbench/faults.h workbench/panel_host.h
+  workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h
+  workbench/prin_numpanel.cpp workbench/prin_numpanel.h workbench/prin_oppanel.cpp workbench/prin_report.cpp
+  workbench/prin_series.cpp workbench/prin_series.h workbench/windows.cpp workbench/windows.h
   resources/resources.qrc)
 
 enteros_layer(enteros QT PROGRAM FOLDERS util numbers calc learn tools guikit workbench LINKS enteros_workbench SOURCES

@@ -10,6 +10,7 @@
 
 #include "numbers/arith.h"
 #include "util/errors.h"
+#include "util/limits.h"
 #include "util/text.h"
 
 namespace calc {
@@ -30,7 +31,9 @@ double CheckRange(double v) {
 // The 32-bit integer nearest to v, a half going to the even neighbour.
 std::int32_t NearestInt(double v) {
     const double r = std::nearbyint(v);  // the default rounding mode rounds halves to even
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw util::FloatError(util::kInvalidOperation);
+    constexpr double kHighest = util::kMaxInteger;
+    constexpr double kLowest = -kHighest - 1.0;  // -2147483648, exactly
+    if (!(r >= kLowest && r <= kHighest)) throw util::FloatError(util::kInvalidOperation);
     return static_cast<std::int32_t>(r);
 }
 

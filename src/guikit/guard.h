@@ -53,4 +53,17 @@ QMetaObject::Connection Bind(Sender* sender, Signal signal, Receiver* receiver, 
         return QObject::connect(sender, signal, receiver, Guarded(std::move(handler)));
 }
 
+// Ends a window's part in the program's events; the first thing its destructor does. Every
+// connection to the window from itself or from an object inside it ends, and so do its event
+// filters on them: QWidget's destructor closes the window, and what that sets off (an editor
+// handing its text over as it loses the focus, a list emptied) must run nothing of a window whose
+// members are going.
+inline void Unbind(QObject* window) {
+    QObject::disconnect(window, nullptr, window, nullptr);
+    for (QObject* inside : window->findChildren<QObject*>()) {
+        QObject::disconnect(inside, nullptr, window, nullptr);
+        inside->removeEventFilter(window);
+    }
+}
+
 }  // namespace guikit

@@ -3,7 +3,9 @@
 #include "guikit/widgets.h"
 
 #include <qdrawutil.h>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLayout>
 #include <QPainter>
@@ -80,6 +82,17 @@ void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*
 void SetFieldText(QLineEdit* field, const QString& text) {
     field->setText(text);
     field->setCursorPosition(0);
+}
+
+void DropOpenEdits(QWidget* window) {
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        const QModelIndex current = view->currentIndex();
+        QWidget* editor = current.isValid() ? view->indexWidget(current) : nullptr;
+        // What the editor's delegate tells the view on Esc: close it, its text dropped.
+        if (editor != nullptr)
+            emit view->itemDelegateForIndex(current)->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>()) box->hidePopup();
 }
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}

@@ -32,6 +32,11 @@ void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*
 // text opens on its first character, not on its end.
 void SetFieldText(QLineEdit* field, const QString& text);
 
+// Ends every edit open in the window as Esc would, dropping what was typed: a cell's editor of
+// an item view closes, a combo box's list is hidden. For a window that is going: its editors then
+// hand nothing over as it closes.
+void DropOpenEdits(QWidget* window);
+
 // A single-line edit that reports double clicks (after its own word selection) and keeps its
 // caret and selection when it loses the focus, so that text can be inserted there later.
 class EditField : public QLineEdit {

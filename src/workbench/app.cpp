@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/app.h"
 
-#include "about/sobre.h"
-#include "tools/edtools.h"
 #include "workbench/prin.h"
+#include "workbench/windows.h"
 
 namespace workbench {
 
 Application::Application()
-    : FPrin(new TFprin(tool_list_)),
-      FSobre(new TFSobre(FPrin)),
-      FedTools(new TFedTools(tool_list_, FPrin->ToolsMenu(), FPrin)) {
-    FPrin->SetWindows(FSobre, FedTools);
+    : main_window_(std::make_unique<TFprin>(tool_list_)),
+      windows_(std::make_unique<Windows>(main_window_.get(), tool_list_, main_window_->ToolsMenu())),
+      FPrin(main_window_.get()),
+      FSobre(windows_->About()),
+      FedTools(windows_->ToolsEditor()) {
+    FPrin->SetWindows(*windows_);
 }
 
-Application::~Application() { delete FPrin; }  // owns the other two
+Application::~Application() = default;
 
 }  // namespace workbench

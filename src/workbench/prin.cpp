@@ -22,19 +22,29 @@
 #include "tools/toolsmenu.h"
 #include "util/documents.h"
 #include "util/notices.h"
+#include "workbench/windows.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
     BindHandlers();
+    InstallKeyFilters();
     FormCreate();
 }
 
-TFprin::~TFprin() = default;
-
-void TFprin::SetWindows(TFSobre* about, TFedTools* tools_editor) {
-    FSobre = about;
-    FedTools = tools_editor;
+TFprin::~TFprin() {
+    // Nothing of the window may run once its destruction has begun. QWidget's destructor, which
+    // runs after the members have gone, closes the window: an editor open in it would hand its
+    // text over, and the grid's change would run a handler on what is then only a QWidget. So the
+    // bindings end first, then the open edits end, their text dropped.
+    guikit::Unbind(this);
+    guikit::DropOpenEdits(this);
 }
+
+void TFprin::SetWindows(workbench::Windows& windows) { windows_ = &windows; }
+
+TFProced* TFprin::Procedimiento() const { return windows_ != nullptr ? windows_->ProcedimientoIfMade() : nullptr; }
+
+TFPractica* TFprin::Practica() const { return windows_ != nullptr ? windows_->PracticaIfMade() : nullptr; }
 
 void TFprin::BindHandlers() {
     using guikit::Bind;
@@ -91,12 +101,13 @@ void TFprin::BindHandlers() {
     Bind(ui.TBases->verticalScrollBar(), &QScrollBar::rangeChanged, this,
          [this](int, int max) { ui.TBases->verticalScrollBar()->setValue(max); });
     Bind(ui.TBases, &QTableWidget::itemChanged, this, &TFprin::FitGridColumn);
+}
+
+void TFprin::InstallKeyFilters() {
     // Keys: Delete in either list, Enter in the grid; the grid's focus; the lines' height.
-    ui.IdLst->installEventFilter(this);
-    ui.LstNoms->installEventFilter(this);
-    ui.TBases->installEventFilter(this);
-    ui.IdLst->viewport()->installEventFilter(this);
-    ui.TBases->viewport()->installEventFilter(this);
+    for (QObject* watched :
+         std::initializer_list<QObject*>{ui.IdLst, ui.LstNoms, ui.TBases, ui.IdLst->viewport(), ui.TBases->viewport()})
+        watched->installEventFilter(this);
 }
 
 bool TFprin::eventFilter(QObject* watched, QEvent* event) {
@@ -156,7 +167,7 @@ void TFprin::showEvent(QShowEvent* event) {
 }
 
 void TFprin::FormShow() {
-    if (FSobre != nullptr) FSobre->FillAbout("Operaciones con n\u00FAmeros enteros", "./Kuvari.ico");
+    if (windows_ != nullptr) windows_->About()->FillAbout("Operaciones con n\u00FAmeros enteros", "./Kuvari.ico");
     ui.IdN->setFocus();
 }
 
@@ -170,18 +181,19 @@ void TFprin::Info2Click() { util::OpenDocument("Kuvarios.pdf"); }
 void TFprin::OpwebClick() { util::OpenDocument("dornak.htm"); }
 
 void TFprin::QuantaIntCo1Click() {
-    if (FSobre != nullptr) guikit::Present(FSobre);
+    if (windows_ != nullptr) guikit::Present(windows_->About());
 }
 
 void TFprin::OpSurtClick() { QApplication::exit(0); }
 
 learn::Board TFprin::CurrentBoard() const {
     learn::Board board;
-    board.n = shown_n_;
-    const auto numbers = serie_.Numbers();
+    board.n = number_panel_.ShownN();
+    const auto numbers = Series().Numbers();
     board.series.assign(numbers.begin(), numbers.end());
-    for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases_[k]);
-    if (bases_[3] >= 2 && bases_[3] <= 16) board.chosen_base = bases_[3];
+    const numbers::Bases& bases = DisplayBases();
+    for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases[k]);
+    if (bases[3] >= 2 && bases[3] <= 16) board.chosen_base = bases[3];
     return board;
 }
 
@@ -192,31 +204,37 @@ void TFprin::TellBoard() {
     emit BoardChanged(told_);
 }
 
+void TFprin::UnselectSeries() { series_panel_.Unselect(); }
+
+std::optional<std::int32_t> TFprin::SelectedNumber() const { return series_panel_.Selected(); }
+
 void TFprin::FollowBoard(const learn::Board& board) {
-    if (proced_ != nullptr) proced_->Follow(board);
-    if (practica_ != nullptr) practica_->Follow(board);
+    if (TFProced* proced = Procedimiento()) proced->Follow(board);
+    if (TFPractica* practica = Practica()) practica->Follow(board);
 }
 
 void TFprin::OpProcedClick() {
-    if (proced_ == nullptr) proced_ = new TFProced(this);
-    proced_->Follow(CurrentBoard());
+    if (windows_ == nullptr) return;
+    TFProced& proced = windows_->Procedimiento();
+    proced.Follow(CurrentBoard());
     // It only shows: opening it leaves the keyboard where it is; asked for again while it shows,
     // it takes the keyboard.
-    if (proced_->isVisible())
-        guikit::Present(proced_);
+    if (proced.isVisible())
+        guikit::Present(&proced);
     else
-        guikit::ShowBeside(proced_, this, {practica_}, TFProced::kSmallest, false);
+        guikit::ShowBeside(&proced, this, {Practica()}, TFProced::kSmallest, false);
 }
 
 void TFprin::OpPracticaClick() {
-    if (practica_ == nullptr) practica_ = new TFPractica(this);
-    practica_->Follow(CurrentBoard());
-    guikit::ShowBeside(practica_, this, {proced_}, practica_->minimumSizeHint(), true);  // it is typed into
+    if (windows_ == nullptr) return;
+    TFPractica& practica = windows_->Practica();
+    practica.Follow(CurrentBoard());
+    guikit::ShowBeside(&practica, this, {Procedimiento()}, practica.minimumSizeHint(), true);  // it is typed into
 }
 
 void TFprin::Tools(int position) {
     if (position == 0) {
-        if (FedTools != nullptr) FedTools->ShowToolsEditor();
+        if (windows_ != nullptr) windows_->ToolsEditor()->ShowToolsEditor();
     } else if (const tools::TTool* tool = tools_menu_->ToolAt(position)) {
         const std::string reason = tools::RunTool(*tool);
         // The file it could not open, then why; a tool without a file has only the why.
@@ -224,3 +242,30 @@ void TFprin::Tools(int position) {
             util::ShowNotice("No se puede abrir la utilidad", tool->File.empty() ? reason : tool->File + "\n" + reason);
     }
 }
+
+// The number panel's routines and handlers, which the panel holds.
+void TFprin::MostraDF(std::int32_t n) { number_panel_.MostraDF(n); }
+void TFprin::FillBaseTexts(std::int32_t n) { number_panel_.FillBaseTexts(n); }
+void TFprin::MostraRes1(std::int32_t n) { number_panel_.MostraRes1(n); }
+void TFprin::PosaN(std::int32_t n) { number_panel_.PosaN(n); }
+void TFprin::BuidaN() { number_panel_.BuidaN(); }
+void TFprin::BtNouclick() { number_panel_.BuidaN(); }
+void TFprin::TBasesDblClick() { number_panel_.TBasesDblClick(); }
+void TFprin::LstBasesChange(const QString& text) { number_panel_.LstBasesChange(text); }
+void TFprin::LstBasesDblClick() { number_panel_.LstBasesDblClick(); }
+void TFprin::FitGridColumn() { number_panel_.FitGridColumn(); }
+void TFprin::PlaceBaseBox() { number_panel_.PlaceBaseBox(); }
+
+// The series' routines and handlers, which the series panel holds.
+void TFprin::IncorporaNum() { series_panel_.IncorporaNum(); }
+void TFprin::IdNDblClick() { series_panel_.IncorporaNum(); }
+void TFprin::LlistaLletres() { series_panel_.LlistaLletres(); }
+void TFprin::MostraMCDMCM() { series_panel_.MostraMCDMCM(); }
+void TFprin::ReiniciaSerie() { series_panel_.ReiniciaSerie(); }
+void TFprin::NetejaMD() { series_panel_.NetejaMD(); }
+void TFprin::BtBrrclick() { series_panel_.BtBrrclick(); }
+void TFprin::BtRstClick() { series_panel_.BtRstClick(); }
+void TFprin::IdLstClick() { series_panel_.IdLstClick(); }
+void TFprin::LstNomsClick() { series_panel_.LstNomsClick(); }
+void TFprin::IdLstDblClick() { series_panel_.IdLstDblClick(); }
+void TFprin::AlignLetters() { series_panel_.AlignLetters(); }

@@ -11,14 +11,16 @@
 // evaluated, and the value shown in ResOp. "Guardar" writes the series' report from the panel.
 //
 // Handlers are bound in one place (BindHandlers), each through guikit::Bind, whose guard shows an
-// error escaping a handler in the error box. The series rules live in workbench::Serie; the
-// window maps its refusals to notices and updates its controls. Whenever what it shows changes
-// (N, the series, the chosen base), it tells the "Aprender" windows the new board once.
+// error escaping a handler in the error box. The number panel (workbench::NumberPanel) and the
+// series panel (workbench::SeriesPanel, on the rules of workbench::Serie) each work on their own
+// controls; the window's routines and handlers of theirs forward to them. The series panel calls
+// the number panel; the number panel asks the window (as its workbench::PanelHost) for what
+// concerns the series. Whenever what the window shows changes (N, the series, the chosen base),
+// it tells the "Aprender" windows the new board once.
 #pragma once
 
 #include <QMainWindow>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,7 +29,10 @@
 #include "learn/maths/board.h"
 #include "numbers/notation.h"
 #include "workbench/evaluation.h"
+#include "workbench/panel_host.h"
 #include "workbench/prin_form.h"
+#include "workbench/prin_numpanel.h"
+#include "workbench/prin_series.h"
 #include "workbench/serie.h"
 
 namespace tools {
@@ -37,26 +42,29 @@ class ToolsMenu;
 
 class TFPractica;
 class TFProced;
-class TFSobre;
-class TFedTools;
 
-class TFprin : public QMainWindow {
+namespace workbench {
+class Windows;
+}
+
+class TFprin : public QMainWindow, private workbench::PanelHost {
     Q_OBJECT
 public:
     explicit TFprin(tools::ToolList& tool_list, QWidget* parent = nullptr);
     ~TFprin() override;
 
-    // The other two windows, created after this one.
-    void SetWindows(TFSobre* about, TFedTools* tools_editor);
+    // The owner of the other windows, made after this one.
+    void SetWindows(workbench::Windows& windows);
 
     workbench::PrinForm& Form() { return ui; }
-    const workbench::Serie& Series() const { return serie_; }
-    const numbers::Bases& DisplayBases() const { return bases_; }
+    const workbench::Serie& Series() const { return series_panel_.Series(); }
+    const numbers::Bases& DisplayBases() const { return number_panel_.DisplayBases(); }
     bool Evaluating() const { return evaluation_.Running(); }
     // What the "Aprender" windows follow: the number panel's N, the series and the bases.
     learn::Board CurrentBoard() const;
-    TFProced* Procedimiento() const { return proced_; }
-    TFPractica* Practica() const { return practica_; }
+    // The "Aprender" windows, null until first asked for.
+    TFProced* Procedimiento() const;
+    TFPractica* Practica() const;
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
 
     // The number panel.
@@ -113,29 +121,27 @@ private:
     void FormCreate();
     void FormShow();
     void BindHandlers();
-    void SelectPlace(int line, QListWidget* other);
-    void Unselect();  // no line of the series lists highlighted
+    void InstallKeyFilters();
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
     void ShowWorking(bool working);
     void CancelEvaluation();
-    void AlignLetters();   // the letters' list level with the lines, at the same scroll position
-    void PlaceBaseBox();   // the chosen-base box over row 4's fixed cell, after its " B ="
-    void FitGridColumn();  // the number column as wide as its longest text, at least as designed
-    void TellBoard();      // BoardChanged, when the board is not the one told last
+    void AlignLetters();   // the series panel's
+    void PlaceBaseBox();   // the number panel's
+    void FitGridColumn();  // the number panel's
     void FollowBoard(const learn::Board& board);
 
+    // What the panels ask of the window.
+    void TellBoard() override;  // BoardChanged, when the board is not the one told last
+    void UnselectSeries() override;
+    std::optional<std::int32_t> SelectedNumber() const override;
+
     workbench::PrinForm ui{};
-    workbench::Serie serie_;
-    numbers::Bases bases_;
-    std::array<std::string, 4> BaseTexts;
+    workbench::NumberPanel number_panel_{ui, *this};
+    workbench::SeriesPanel series_panel_{ui, number_panel_, *this};
     tools::ToolList& tool_list_;
     std::unique_ptr<tools::ToolsMenu> tools_menu_;
-    TFSobre* FSobre = nullptr;
-    TFedTools* FedTools = nullptr;
+    workbench::Windows* windows_ = nullptr;
     bool shown_ = false;
-    std::optional<std::int32_t> shown_n_;  // the N the number panel shows
-    TFProced* proced_ = nullptr;           // made when first asked for
-    TFPractica* practica_ = nullptr;       // made when first asked for
-    learn::Board told_;                    // the board the "Aprender" windows were told last
-    workbench::Evaluation evaluation_;     // the operation panel's, one at a time
+    learn::Board told_;                 // the board the "Aprender" windows were told last
+    workbench::Evaluation evaluation_;  // the operation panel's, one at a time
 };

@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"power_stuck_at_the_smallest_subnormal", "0.7^1777777777", 4.9406564584124654e-324, {}},
         EvalCase{"stuck_power_of_negative_odd", "(-0.7)^1777777777", -4.9406564584124654e-324, {}},
         EvalCase{"no_sign_in_exponent", "1E-200", -199, {}}, EvalCase{"empty", "", 0, {}},
-        EvalCase{"missing_close_not_reported", "(2+3", 5, {}}),
+        EvalCase{"missing_close_not_reported", "(2+3", 5, {}},
+        // The factorial's operand is rounded to a 32-bit integer: the ends of that range are
+        // still integers (too large for a factorial), one past them is an error (below).
+        EvalCase{"factorial_of_the_largest_integer", "2147483647!", 2147483647, {kFactorial}},
+        EvalCase{"factorial_of_the_smallest_integer", "(0-2147483648)!", -2147483648.0, {kFactorial}},
+        EvalCase{"factorial_of_a_half_rounded_down_to_even", "2147483646.5!", 2147483646.5, {kFactorial}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Evaluate, FloatFaultsAbandonTheEvaluation) {
@@ -88,6 +93,9 @@ TEST(Evaluate, FloatFaultsAbandonTheEvaluation) {
     EXPECT_EQ(fault("10^1000.5"), "Floating point overflow");
     EXPECT_EQ(fault("3000000000!"), "Invalid floating point operation");
     EXPECT_EQ(fault("2^3000000000"), "Invalid floating point operation");
+    EXPECT_EQ(fault("2147483648!"), "Invalid floating point operation");
+    EXPECT_EQ(fault("(0-2147483649)!"), "Invalid floating point operation");
+    EXPECT_EQ(fault("2147483647.5!"), "Invalid floating point operation");        // the half goes up, to even
     EXPECT_EQ(fault(".777777777777777^-1777777777"), "Floating point overflow");  // 1 / a stuck subnormal
     EXPECT_TRUE(faults.empty());
     // Faults met before the error stay, in order.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The series: adding and removing numbers, its lists and letters, its gcd and lcm.
+#include "workbench/prin_series.h"
+
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -9,7 +10,11 @@
 #include "util/errors.h"
 #include "util/notices.h"
 #include "util/text.h"
-#include "workbench/prin.h"
+#include "workbench/panel_host.h"
+#include "workbench/prin_form.h"
+#include "workbench/prin_numpanel.h"
+
+namespace workbench {
 
 using guikit::ToQString;
 
@@ -32,14 +37,17 @@ void Highlight(QListWidget* list, int row) {
 
 void ShowLcmLimit() {
     util::ShowNotice("No se puede calcular el MCM",
-                     "Superado el l\u00EDmite para enteros grandes: " + std::to_string(workbench::kLcmLimit));
+                     "Superado el l\u00EDmite para enteros grandes: " + std::to_string(kLcmLimit));
 }
 
 }  // namespace
 
-void TFprin::IdNDblClick() { IncorporaNum(); }
+std::optional<std::int32_t> SeriesPanel::Selected() const {
+    if (!serie_.HasSelection()) return std::nullopt;
+    return serie_.At(serie_.selected);
+}
 
-void TFprin::IncorporaNum() {
+void SeriesPanel::IncorporaNum() {
     const std::string t = ui.IdN->text().toStdString();
     if (t.empty()) return;
     std::int32_t n = 0;
@@ -50,38 +58,40 @@ void TFprin::IncorporaNum() {
         return;
     }
     switch (serie_.CheckAdd(n)) {
-    case workbench::AddCheck::Negative:
+    case AddCheck::Negative:
         util::ShowNotice("Valor no permitido", "S\u00F3lo enteros positivos");
-        BuidaN();
+        number_.BuidaN();
         return;
-    case workbench::AddCheck::SameAsSelected: BuidaN(); return;
-    case workbench::AddCheck::Repeated: util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista"); return;
-    case workbench::AddCheck::Full: util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros"); return;
-    case workbench::AddCheck::Accept: break;
+    case AddCheck::SameAsSelected: number_.BuidaN(); return;
+    case AddCheck::Repeated: util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista"); return;
+    case AddCheck::Full: util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros"); return;
+    case AddCheck::Accept: break;
     }
     if (!serie_.Append(n)) {
         ShowLcmLimit();
         return;
     }
     MostraMCDMCM();
-    MostraRes1(n);
-    ui.IdLst->addItem(ToQString(t + '\t' + BaseTexts[0] + '\t' + BaseTexts[1]));
+    number_.MostraRes1(n);
+    const auto& texts = number_.BaseTexts();
+    ui.IdLst->addItem(ToQString(t + '\t' + texts[0] + '\t' + texts[1]));
     LlistaLletres();
-    TellBoard();
+    host_.TellBoard();
 }
 
-void TFprin::MostraMCDMCM() {
+void SeriesPanel::MostraMCDMCM() {
     // The value in decimal, base 16 and base 2, separated by runs of blanks.
     const auto show = [this](QLineEdit* field, std::int32_t value, std::size_t blanks) {
-        FillBaseTexts(value);
+        number_.FillBaseTexts(value);
+        const auto& texts = number_.BaseTexts();
         const std::string gap(blanks, ' ');
-        guikit::SetFieldText(field, ToQString(std::to_string(value) + gap + BaseTexts[0] + gap + BaseTexts[1]));
+        guikit::SetFieldText(field, ToQString(std::to_string(value) + gap + texts[0] + gap + texts[1]));
     };
     show(ui.IdMCD, serie_.gcd, 23);
     show(ui.IdMCM, serie_.lcm, 17);
 }
 
-void TFprin::LlistaLletres() {
+void SeriesPanel::LlistaLletres() {
     ui.LstNoms->clear();
     ui.CBLletres->clear();
     for (int k = 1; k <= serie_.count; ++k) {
@@ -93,13 +103,13 @@ void TFprin::LlistaLletres() {
     AlignLetters();
 }
 
-void TFprin::AlignLetters() {
+void SeriesPanel::AlignLetters() {
     const QRect lines = ui.IdLst->viewport()->geometry();
     ui.LstNoms->setGeometry(ui.LstNoms->x(), ui.IdLst->y() + lines.y(), ui.LstNoms->width(), lines.height());
     ui.LstNoms->verticalScrollBar()->setValue(ui.IdLst->verticalScrollBar()->value());
 }
 
-void TFprin::BtBrrclick() {
+void SeriesPanel::BtBrrclick() {
     const int line = Highlighted(ui.IdLst);
     if (line < 0 || line >= serie_.count) return;
     if (!serie_.Remove(static_cast<std::uint8_t>(line + 1))) {
@@ -112,48 +122,50 @@ void TFprin::BtBrrclick() {
         MostraMCDMCM();
     else
         NetejaMD();
-    BuidaN();
+    number_.BuidaN();
 }
 
-void TFprin::ReiniciaSerie() {
+void SeriesPanel::ReiniciaSerie() {
     ui.IdLst->clear();
     ui.LstNoms->clear();
     ui.CBLletres->clear();
     serie_.Clear();
     NetejaMD();
-    BuidaN();  // tells the "Aprender" windows
+    number_.BuidaN();  // tells the "Aprender" windows
 }
 
-void TFprin::BtRstClick() {
+void SeriesPanel::BtRstClick() {
     if (serie_.count == 0) return;
     if (util::AskYesNo("Confirmar reset", "\u00BFEliminar todos los n\u00FAmeros?", util::kIconExclamation) !=
         util::kAnswerNo)
         ReiniciaSerie();
 }
 
-void TFprin::SelectPlace(int line, QListWidget* other) {
+void SeriesPanel::SelectPlace(int line, QListWidget* other) {
     serie_.selected = static_cast<std::uint8_t>(line + 1);
     if (line >= 0 && line < serie_.count) {
-        PosaN(serie_.At(serie_.selected));
+        number_.PosaN(serie_.At(serie_.selected));
         Highlight(other, line);
     }
 }
 
-void TFprin::IdLstClick() { SelectPlace(Highlighted(ui.IdLst), ui.LstNoms); }
+void SeriesPanel::IdLstClick() { SelectPlace(Highlighted(ui.IdLst), ui.LstNoms); }
 
-void TFprin::LstNomsClick() { SelectPlace(Highlighted(ui.LstNoms), ui.IdLst); }
+void SeriesPanel::LstNomsClick() { SelectPlace(Highlighted(ui.LstNoms), ui.IdLst); }
 
-void TFprin::IdLstDblClick() {
+void SeriesPanel::IdLstDblClick() {
     const int line = Highlighted(ui.IdLst);
-    if (line >= 0 && line < serie_.count) MostraDF(serie_.At(static_cast<std::uint8_t>(line + 1)));
+    if (line >= 0 && line < serie_.count) number_.MostraDF(serie_.At(static_cast<std::uint8_t>(line + 1)));
 }
 
-void TFprin::NetejaMD() {
+void SeriesPanel::NetejaMD() {
     ui.IdMCD->clear();
     ui.IdMCM->clear();
 }
 
-void TFprin::Unselect() {
+void SeriesPanel::Unselect() {
     Highlight(ui.IdLst, -1);
     Highlight(ui.LstNoms, -1);
 }
+
+}  // namespace workbench

@@ -1,8 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The operation panel: expressions over the series' letters.
-#include "workbench/oppanel.h"
-
+// The main window's operation panel: expressions over the series' letters.
 #include <QApplication>
 #include <QShortcut>
 
@@ -11,31 +9,17 @@
 #include "calc/eval.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
-#include "util/notices.h"
 #include "util/text.h"
+#include "workbench/faults.h"
 #include "workbench/prin.h"
-
-namespace workbench {
-
-void ShowFaults(const std::vector<calc::Fault>& faults) {
-    for (const calc::Fault& f : faults) util::ShowNotice(f.caption, f.text);
-}
-
-bool CheckExpression(const std::string& expression) {
-    std::vector<calc::Fault> faults;
-    const bool ok = calc::CheckSyntax(expression, faults);
-    ShowFaults(faults);
-    return ok;
-}
-
-}  // namespace workbench
 
 void TFprin::EdOpDblClick() {
     if (evaluation_.Running()) return;  // one at a time; the panel says that it is working
     const std::string typed = util::RemoveSpaces(ui.EdOp->text().toStdString());
     std::string expression = typed;
-    for (std::uint8_t k = 1; k <= serie_.count; ++k)
-        expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie_.At(k)), expression);
+    const workbench::Serie& serie = Series();
+    for (std::uint8_t k = 1; k <= serie.count; ++k)
+        expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
         guikit::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {

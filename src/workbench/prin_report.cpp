@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The work report: each number of the series with its results, appended to a text file.
+// The main window's work report: each number of the series with its results, appended to a text
+// file.
 #include <cerrno>
 
 #include "guikit/platform.h"
@@ -30,19 +31,20 @@ void Put(util::TextFile& file, const std::string& line) {
 }  // namespace
 
 void TFprin::WriteReport(const std::string& file_name) {
+    const workbench::Serie& serie = Series();
     util::TextFile file;  // released when the report ends, also after an error
     if (!util::OpenForAppending(file, file_name)) util::CheckIO(file.OpenError() != 0 ? file.OpenError() : EIO);
 
     std::string numbers_text;
-    for (std::uint8_t k = 1; k <= serie_.count; ++k) {
+    for (std::uint8_t k = 1; k <= serie.count; ++k) {
         if (k > 1) numbers_text += ',';
-        numbers_text += std::to_string(serie_.At(k));
+        numbers_text += std::to_string(serie.At(k));
     }
     Put(file, "\r\n N\u00FAmeros : " + numbers_text);
     Put(file, util::RuleLine(30));
     const std::string base_box = Trimmed(ui.LstBases->currentText());
-    for (std::uint8_t k = 1; k <= serie_.count; ++k) {
-        const std::int32_t n = serie_.At(k);
+    for (std::uint8_t k = 1; k <= serie.count; ++k) {
+        const std::int32_t n = serie.At(k);
         PosaN(n);
         Put(file, " N = " + std::to_string(n));
         Put(file, " Factorizaci\u00F3n: " + ui.RDF->text().toStdString());
@@ -56,10 +58,10 @@ void TFprin::WriteReport(const std::string& file_name) {
         Put(file, bases);
         Put(file, util::RuleLine(80));
     }
-    if (serie_.count >= 2) {
+    if (serie.count >= 2) {
         const std::string numbers_in_parens = "(" + numbers_text + ")";
-        Put(file, "\r\n mcd" + numbers_in_parens + " = " + std::to_string(serie_.gcd));
-        Put(file, " MCM" + numbers_in_parens + " = " + std::to_string(serie_.lcm));
+        Put(file, "\r\n mcd" + numbers_in_parens + " = " + std::to_string(serie.gcd));
+        Put(file, " MCM" + numbers_in_parens + " = " + std::to_string(serie.lcm));
     }
     Put(file, std::string(80, '='));
     util::CheckIO(file.Close());

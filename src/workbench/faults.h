@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The operation panel's side of the calculator: it runs the check and the evaluation and shows
-// the faults they report, in order, as notices.
+// The calculator's faults shown to the user: the check and the evaluation report them, in
+// order, and the operation panel shows them with these, as notices.
 #pragma once
 
 #include <string>
