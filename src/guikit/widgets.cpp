@@ -51,7 +51,8 @@ void ShowBeside(QWidget* window, QWidget* main, const std::vector<const QWidget*
                         std::any_of(avoid.begin(), avoid.end(), [&here](const QRect& o) { return o.intersects(here); });
     if (!window->isVisible() && (!window->property(placed).toBool() || covers || !screen.contains(here))) {
         window->setProperty(placed, true);
-        // A window laid out for its texts needs their height at its narrowest.
+        // No smaller than its layout allows, nor than its texts need at its narrowest.
+        minimum = minimum.expandedTo(window->minimumSizeHint());
         if (QLayout* layout = window->layout(); layout != nullptr && layout->hasHeightForWidth())
             minimum.setHeight(std::max(minimum.height(), layout->totalHeightForWidth(minimum.width())));
         const QRect clear = keep_clear != nullptr && keep_clear->isVisible()

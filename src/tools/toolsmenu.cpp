@@ -18,7 +18,9 @@ namespace tools {
 using guikit::ToQString;
 
 ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler, QAction* before)
-    : menu_(new QMenu(ToQString(about::Text(about::ToolTexts, 0)), bar)), list_(list), handler_(std::move(handler)) {
+    : menu_(new QMenu(QLatin1Char('&') + ToQString(about::Text(about::ToolTexts, 0)), bar)),  // Alt and its initial
+      list_(list),
+      handler_(std::move(handler)) {
     bar->insertMenu(before, menu_);
     menu_->setObjectName("ToolsMenu");
     QAction* editor = menu_->addAction(ToQString(about::Text(about::ToolTexts, 1)));

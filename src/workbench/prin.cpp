@@ -222,14 +222,15 @@ void TFprin::OpProcedClick() {
     if (proced.isVisible())
         guikit::Present(&proced);
     else
-        guikit::ShowBeside(&proced, this, {Practica()}, TFProced::kSmallest, false);
+        guikit::ShowBeside(&proced, this, {Practica()}, TFProced::kSmallest, false, ui.PN);
 }
 
 void TFprin::OpPracticaClick() {
     if (windows_ == nullptr) return;
     TFPractica& practica = windows_->Practica();
     practica.Follow(CurrentBoard());
-    guikit::ShowBeside(&practica, this, {Procedimiento()}, practica.minimumSizeHint(), true);  // it is typed into
+    // It is typed into; where it must cover the main window, the N field stays in sight.
+    guikit::ShowBeside(&practica, this, {Procedimiento()}, practica.minimumSizeHint(), true, ui.PN);
 }
 
 void TFprin::Tools(int position) {

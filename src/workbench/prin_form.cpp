@@ -185,9 +185,9 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
         QMenu* PrinForm::*menu;
         const char* name;
         const char* caption;
-    } menus[] = {{&PrinForm::Archivo1, "Archivo1", "Archivo"},
-                 {&PrinForm::Info1, "Info1", "Info"},
-                 {&PrinForm::Aprender1, "Aprender1", "&Aprender"}};
+    } menus[] = {{&PrinForm::Archivo1, "Archivo1", "&Archivo"},  // each menu its own Alt key
+                 {&PrinForm::Info1, "Info1", "&Info"},
+                 {&PrinForm::Aprender1, "Aprender1", "A&prender"}};
     for (const auto& m : menus) f.*m.menu = guikit::AddMenu(f.MainMenu1, m.name, m.caption);
     const struct {
         QMenu* PrinForm::*menu;

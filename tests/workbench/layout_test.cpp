@@ -78,7 +78,7 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
 
     QStringList menus;
     for (QAction* a : f->MainMenu1->actions()) menus << a->text();
-    EXPECT_EQ(menus, QStringList({"Archivo", "Info", "Utilidades", "&Aprender"})) << "Aprender is added last";
+    EXPECT_EQ(menus, QStringList({"&Archivo", "&Info", "&Utilidades", "A&prender"})) << "Aprender is added last";
     QStringList archivo;
     for (QAction* a : f->Archivo1->actions()) archivo << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(archivo, QStringList({"Guardar", "-", "Salir"}));
@@ -89,6 +89,15 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
     EXPECT_EQ(f->EdOp->nextInFocusChain(), f->ResOp);
     EXPECT_EQ(f->BtPar2->nextInFocusChain(), f->BtIgual);
     EXPECT_EQ(f->BtBrrOp->nextInFocusChain(), f->BtAnd);
+    // Each menu opens with its own Alt key, the first letter of the specified ones.
+    for (const auto& [key, menu] :
+         {std::pair{Qt::Key_A, f->Archivo1}, std::pair{Qt::Key_I, f->Info1},
+          std::pair{Qt::Key_U, prin->ToolsMenu().Menu()}, std::pair{Qt::Key_P, f->Aprender1}}) {
+        QTest::keyClick(prin, key, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible()) << menu->title().toStdString();
+        menu->hide();
+    }
 }
 
 TEST_F(Layout, StartUpOrderSetsSpanishBeforeTheEditorAndFillsAbout) {
