@@ -98,7 +98,10 @@ public:
             Paragraph(b.text, subheading_, 0, 8);
             Mark(kKeepWithNext, true);
             break;
-        case learn::Block::Kind::Text: Paragraph(b.text, plain_, 0, 4, b.keep_together); break;
+        case learn::Block::Kind::Text:
+            Paragraph(b.text, plain_, 0, 4, b.keep_together);
+            if (!b.text.empty() && b.text.back() == ':') Mark(kKeepWithNext, true);  // it announces what follows
+            break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
         case learn::Block::Kind::Table: Columns(b.table); break;
         case learn::Block::Kind::Ladder: AddLadder(b.ladder); break;
@@ -161,7 +164,6 @@ private:
             f.setTopMargin(r == 0 ? 4 * unit_ : 0);
             f.setNonBreakableLines(true);  // a row stays a row: wider than the view, the view scrolls
             f.setProperty(kTableRow, tables_);
-            if (t.header && r == 0) f.setProperty(kHeaderRow, true);
             at_.insertBlock(f);
             QString line;
             for (std::size_t c = 0; c < t.rows[r].size(); ++c) {

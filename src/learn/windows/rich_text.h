@@ -16,13 +16,12 @@ namespace learn {
 enum class Medium { Screen, Paper };
 
 // How paper keeps things together, marked on the blocks: a block it keeps on one page (an exercise
-// sheet's question with its room), a heading it keeps with what follows, and the rows of a table
-// of columns (each table its own number, its row of names marked), which it keeps on one page or
-// whose names it repeats on the next.
+// sheet's question with its room), a heading (or a sentence that ends in ":") it keeps with what
+// follows, and the rows of a table of columns (each table its own number), which it keeps on one
+// page; only a table longer than a page runs on to the next.
 inline constexpr int kKeepTogether = QTextFormat::UserProperty + 20;
 inline constexpr int kKeepWithNext = QTextFormat::UserProperty + 21;
 inline constexpr int kTableRow = QTextFormat::UserProperty + 22;
-inline constexpr int kHeaderRow = QTextFormat::UserProperty + 23;
 
 // Fills a text document with the explanation. Distances grow with the document's font, so that
 // a zoomed working keeps its proportions. `width`: the width the text will be laid out at, when
