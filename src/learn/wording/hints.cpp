@@ -79,7 +79,7 @@ Verdict Stopped(const reading::Stop& stop) {
         return {false, Hint::Unreadable,
                 "Entre «" + stop.before + "» y «" + stop.found +
                     "» no hay ningún signo: si es un producto, escribe «·» entre ellos; un número de más de tres "
-                    "cifras se escribe junto o en grupos de tres (1 000 000)",
+                    "cifras se escribe junto o en grupos de tres (1\u00A0000\u00A0000)",
                 stop.position};
     case Why::NotWhole: return {false, Hint::NotWhole, stop.found + " no es un número entero", stop.position};
     case Why::DigitOutOfBase:

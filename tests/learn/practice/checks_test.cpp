@@ -305,7 +305,7 @@ TEST(Answers, AsTextbooksWriteThem) {
         {Factorise(49),
          {"7 7", Hint::Unreadable,
           "Entre «7» y «7» no hay ningún signo: si es un producto, escribe «·» entre ellos; un número de más de tres "
-          "cifras se escribe junto o en grupos de tres (1 000 000)"}},
+          "cifras se escribe junto o en grupos de tres (1\u00A0000\u00A0000)"}},
         {Factorise(36), {"3 6", Hint::Unreadable, ""}},
         {gcd({36, 72}), {"3 6", Hint::Unreadable, ""}},
         {[](std::string_view a) { return learn::CheckFromBase("24", 16, a); }, {"3 6", Hint::Unreadable, ""}},
