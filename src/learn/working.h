@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gmpxx.h>
+
 namespace learn {
 
 struct LadderRow {
@@ -97,8 +99,7 @@ struct SimultaneousRow {
 // numbers >= 1: the rows until every number is 1 (the row of ones is not included).
 std::vector<SimultaneousRow> SimultaneousLadder(const std::vector<std::int32_t>& numbers);
 
-// A whole number of any size (>= 0), for the products of the working that pass 64 bits: limbs
-// of nine decimal digits, the least significant first.
+// A whole number of any size (>= 0), for the products of the working that pass 64 bits.
 class BigNatural {
 public:
     explicit BigNatural(std::uint64_t value = 0);
@@ -106,12 +107,12 @@ public:
     // Divides by `divisor` (>= 1) and returns the remainder.
     std::uint32_t DivideBy(std::uint32_t divisor);
     std::uint32_t Remainder(std::uint32_t divisor) const;  // divisor >= 1
-    bool IsZero() const { return limbs_.size() == 1 && limbs_[0] == 0; }
+    bool IsZero() const { return value_ == 0; }
     std::string Digits() const;  // decimal, without separators
-    bool operator==(const BigNatural&) const = default;
+    bool operator==(const BigNatural& other) const { return value_ == other.value_; }
 
 private:
-    std::vector<std::uint32_t> limbs_;
+    mpz_class value_;
 };
 
 // n! in decimal digits, without separators; 0 <= n <= 1000.
