@@ -102,11 +102,9 @@ TEST(Layers, EverySourceIncludesOnlyWhatItsLibraryMay) {
 // public header at the top of learn/ stands at the level of the room that implements it.
 int LearnLevel(const std::string& file) {
     static const std::vector<std::string> rooms = {"maths", "school", "wording", "practice", "windows"};
-    static const std::map<std::string, int> interface = {{"learn/working.h", 0},
-                                                         {"learn/document.h", 1},
-                                                         {"learn/procedure.h", 2},
-                                                         {"learn/practice.h", 2},
-                                                         {"learn/exercises.h", 3}};
+    static const std::map<std::string, int> interface = {{"learn/working.h", 0},   {"learn/document.h", 1},
+                                                         {"learn/procedure.h", 2}, {"learn/combined.h", 2},
+                                                         {"learn/practice.h", 2},  {"learn/exercises.h", 3}};
     if (const auto found = interface.find(file); found != interface.end()) return found->second;
     for (std::size_t r = 0; r < rooms.size(); ++r)
         if (file.rfind("learn/" + rooms[r] + "/", 0) == 0) return static_cast<int>(r);

@@ -31,8 +31,28 @@ struct Ladder {
     std::vector<Row> rows;
 };
 
+// The lines of a calculation, each the whole expression so far ("= 14 − 12 + 10"), with a note
+// beside it (in grey on screen and paper) that says what was done to reach it.
+struct Steps {
+    struct Row {
+        std::string text;
+        std::string note;
+    };
+    std::string title;  // a sentence before the lines ("Otra forma: …"); empty for none
+    std::vector<Row> rows;
+};
+
+// A number line (recta numérica): a jump from `a` to `b` (a sum of two integers), `a` and its
+// opposite, or the distance from `a` to 0 (its absolute value). `text` says what it shows.
+struct NumberLine {
+    enum class Shows { Jump, Opposite, Distance };
+    Shows shows = Shows::Jump;
+    std::int64_t a = 0, b = 0;
+    std::string text;
+};
+
 struct Block {
-    enum class Kind { Heading, Subheading, Text, Formula, Table, Ladder, Tree };
+    enum class Kind { Heading, Subheading, Text, Formula, Table, Ladder, Tree, Steps, NumberLine };
     Kind kind = Kind::Text;
     std::string text;            // Heading, Subheading, Text, Formula
     Table table;                 // Table
@@ -40,6 +60,8 @@ struct Block {
     std::vector<TreeNode> tree;  // Tree: the nodes, the root first
     bool new_page = false;       // on paper, the block starts a new page
     bool keep_together = false;  // on paper, the block stays on one page (a Text of several lines)
+    Steps steps;                 // Steps
+    NumberLine line;             // NumberLine
 };
 
 using Document = std::vector<Block>;
@@ -51,10 +73,13 @@ Block Formula(std::string text);
 Block TableBlock(Table table);
 Block LadderBlock(Ladder ladder);
 Block TreeBlock(std::vector<TreeNode> tree);  // the tree of a number of 2 or more
+Block StepsBlock(Steps steps);
+Block NumberLineBlock(NumberLine line);
 
 // The document as plain UTF-8 text: headings underlined, columns aligned with blanks, the
-// ladder's rule as "│", a factor tree as the line of each split, a form feed before a block that
-// starts a new page.
+// ladder's rule as "│", a factor tree as the line of each split, the lines of a calculation with
+// their notes in a column after them (a title after an empty line), a number line as its text, a
+// form feed before a block that starts a new page.
 std::string PlainText(const Document& document);
 
 }  // namespace learn

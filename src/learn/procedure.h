@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,12 +14,20 @@
 
 namespace learn {
 
-// Every section for the board, in order: for N its factorisation, divisors and multiples, its
-// change into each base of the grid (and between bases 2, 8 and 16 by grouping bits); for the
-// series the m.c.d. and m.c.m. by the table of exponents, by the simultaneous ladder (up to five
-// numbers, none 0) and by Euclid's algorithm, and whether they are coprime; then N's exact
-// factorial and its factor tree.
-Document Procedure(const Board& board);
+// What the pupil asks of it besides the board: an operation typed in its own field, worked before
+// everything else, and one operation per line ("Paso a paso") for it and the operation panel's.
+struct Asked {
+    std::string expression;
+    bool one_per_line = false;
+};
+
+// Every section for the board, in order: the operation typed and the operation panel's (the
+// combined operations, their number lines, and where the calculator reads otherwise); for N its
+// factorisation, divisors and multiples, its change into each base of the grid (and between
+// bases 2, 8 and 16 by grouping bits); for the series the m.c.d. and m.c.m. by the table of
+// exponents, by the simultaneous ladder (up to five numbers, none 0) and by Euclid's algorithm,
+// and whether they are coprime; then N's exact factorial and its factor tree.
+Document Procedure(const Board& board, const Asked& asked = {});
 
 // One section each, also used as the solution of an exercise.
 Document FactorisationSection(std::int32_t n);                     // n >= 0

@@ -194,6 +194,8 @@ learn::Board TFprin::CurrentBoard() const {
     const numbers::Bases& bases = DisplayBases();
     for (std::size_t k = 0; k < 3; ++k) board.bases.push_back(bases[k]);
     if (bases[3] >= 2 && bases[3] <= 16) board.chosen_base = bases[3];
+    board.expression = worked_;
+    board.calculator = worked_result_;
     return board;
 }
 

@@ -123,6 +123,8 @@ private:
     void BindHandlers();
     void InstallKeyFilters();
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
+    // The operation panel's expression worked last and its result, for the Procedimiento.
+    void ShowWorked(std::string expression, std::string result);
     void ShowWorking(bool working);
     void CancelEvaluation();
     void AlignLetters();   // the series panel's
@@ -142,6 +144,8 @@ private:
     std::unique_ptr<tools::ToolsMenu> tools_menu_;
     workbench::Windows* windows_ = nullptr;
     bool shown_ = false;
-    learn::Board told_;                 // the board the "Aprender" windows were told last
-    workbench::Evaluation evaluation_;  // the operation panel's, one at a time
+    learn::Board told_;                   // the board the "Aprender" windows were told last
+    workbench::Evaluation evaluation_;    // the operation panel's, one at a time
+    std::string evaluating_;              // the expression being evaluated, letters replaced
+    std::string worked_, worked_result_;  // the last one shown with its result, for the Procedimiento
 };

@@ -21,11 +21,13 @@ void TFprin::EdOpDblClick() {
     for (std::uint8_t k = 1; k <= serie.count; ++k)
         expression = calc::SubstituteLetter(static_cast<char>(64 + k), std::to_string(serie.At(k)), expression);
     if (util::HasAnyOf("&|", expression)) {
+        ShowWorked({}, {});
         guikit::SetFieldText(ui.ResOp, QString::number(calc::EvaluateBitwise(expression)));
     } else if (workbench::CheckExpression(typed)) {
         // The check quotes what the user typed; the evaluation reads the numbers. A long one goes
         // on while the window stays usable.
         using namespace std::chrono_literals;
+        evaluating_ = expression;
         const bool finished = evaluation_.Start(
             expression, [this](const workbench::Evaluation::Outcome& o) { ShowEvaluation(o); }, 50ms);
         if (!finished) ShowWorking(true);
@@ -36,8 +38,19 @@ void TFprin::ShowEvaluation(const workbench::Evaluation::Outcome& outcome) {
     ShowWorking(false);
     if (outcome.cancelled) return;  // the expression, the result and the series as they were
     workbench::ShowFaults(outcome.faults);
-    if (outcome.error) std::rethrow_exception(outcome.error);
-    guikit::SetFieldText(ui.ResOp, guikit::ToQString(util::FloatText(outcome.value)));
+    if (outcome.error) {
+        ShowWorked({}, {});
+        std::rethrow_exception(outcome.error);
+    }
+    const std::string result = util::FloatText(outcome.value);
+    guikit::SetFieldText(ui.ResOp, guikit::ToQString(result));
+    ShowWorked(evaluating_, result);
+}
+
+void TFprin::ShowWorked(std::string expression, std::string result) {
+    worked_ = std::move(expression);
+    worked_result_ = std::move(result);
+    TellBoard();
 }
 
 void TFprin::ShowWorking(bool working) {
@@ -64,4 +77,5 @@ void TFprin::CBLletresChange(const QString& text) {
 void TFprin::BtBrrOpClick() {
     ui.EdOp->clear();
     ui.ResOp->clear();
+    ShowWorked({}, {});
 }

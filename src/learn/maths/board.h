@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace learn {
@@ -15,6 +16,8 @@ struct Board {
     std::vector<std::int32_t> series;  // the series, in order
     std::vector<int> bases;            // the grid's fixed bases: 16, 2, 8
     std::optional<int> chosen_base;    // the base chosen for the grid's last row, 2..16
+    std::string expression;            // the operation panel's expression last worked out, letters replaced
+    std::string calculator;            // the result the calculator showed for it
 
     // The bases that N is shown in, in the grid's order: the fixed ones, then the chosen one.
     std::vector<int> DisplayBases() const {

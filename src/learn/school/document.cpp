@@ -9,13 +9,50 @@
 
 namespace learn {
 
-Block Heading(std::string text) { return {Block::Kind::Heading, std::move(text), {}, {}, {}, false, false}; }
-Block Subheading(std::string text) { return {Block::Kind::Subheading, std::move(text), {}, {}, {}, false, false}; }
-Block Text(std::string text) { return {Block::Kind::Text, std::move(text), {}, {}, {}, false, false}; }
-Block Formula(std::string text) { return {Block::Kind::Formula, std::move(text), {}, {}, {}, false, false}; }
-Block TableBlock(Table table) { return {Block::Kind::Table, {}, std::move(table), {}, {}, false, false}; }
-Block LadderBlock(Ladder ladder) { return {Block::Kind::Ladder, {}, {}, std::move(ladder), {}, false, false}; }
-Block TreeBlock(std::vector<TreeNode> tree) { return {Block::Kind::Tree, {}, {}, {}, std::move(tree), false, false}; }
+namespace {
+
+Block Of(Block::Kind kind) {
+    Block b;
+    b.kind = kind;
+    return b;
+}
+Block Of(Block::Kind kind, std::string text) {
+    Block b = Of(kind);
+    b.text = std::move(text);
+    return b;
+}
+
+}  // namespace
+
+Block Heading(std::string text) { return Of(Block::Kind::Heading, std::move(text)); }
+Block Subheading(std::string text) { return Of(Block::Kind::Subheading, std::move(text)); }
+Block Text(std::string text) { return Of(Block::Kind::Text, std::move(text)); }
+Block Formula(std::string text) { return Of(Block::Kind::Formula, std::move(text)); }
+Block TableBlock(Table table) {
+    Block b = Of(Block::Kind::Table);
+    b.table = std::move(table);
+    return b;
+}
+Block LadderBlock(Ladder ladder) {
+    Block b = Of(Block::Kind::Ladder);
+    b.ladder = std::move(ladder);
+    return b;
+}
+Block TreeBlock(std::vector<TreeNode> tree) {
+    Block b = Of(Block::Kind::Tree);
+    b.tree = std::move(tree);
+    return b;
+}
+Block StepsBlock(Steps steps) {
+    Block b = Of(Block::Kind::Steps);
+    b.steps = std::move(steps);
+    return b;
+}
+Block NumberLineBlock(NumberLine line) {
+    Block b = Of(Block::Kind::NumberLine);
+    b.line = std::move(line);
+    return b;
+}
 
 namespace {
 
@@ -84,6 +121,15 @@ void AppendTree(std::string& out, const std::vector<TreeNode>& tree) {
     }
 }
 
+// The lines, their notes in a column two blanks or more after the longest line.
+void AppendSteps(std::string& out, const Steps& steps) {
+    if (!steps.title.empty()) out += "\n" + steps.title + "\n";
+    std::size_t width = 0;
+    for (const Steps::Row& row : steps.rows) width = std::max(width, util::CharCount(row.text));
+    for (const Steps::Row& row : steps.rows)
+        Line(out, "  " + Padded(row.text, width, false) + (row.note.empty() ? "" : "   " + row.note));
+}
+
 }  // namespace
 
 std::string PlainText(const Document& document) {
@@ -103,6 +149,8 @@ std::string PlainText(const Document& document) {
         case Block::Kind::Table: AppendTable(out, b.table); break;
         case Block::Kind::Ladder: AppendLadder(out, b.ladder); break;
         case Block::Kind::Tree: AppendTree(out, b.tree); break;
+        case Block::Kind::Steps: AppendSteps(out, b.steps); break;
+        case Block::Kind::NumberLine: out += b.line.text + "\n"; break;
         }
     }
     return out;

@@ -28,6 +28,12 @@ std::string Superscript(int exponent) {
     return out;
 }
 
+std::string Superscript(const std::string& digits) {
+    std::string out;
+    for (char c : digits) out += kSuperscriptTexts[c - '0'];
+    return out;
+}
+
 int SuperscriptValue(char32_t c) {
     for (std::size_t d = 0; d < std::size(kSuperscripts); ++d)
         if (kSuperscripts[d] == c) return static_cast<int>(d);

@@ -19,6 +19,9 @@ namespace learn {
 // An exponent as superscript digits: 3 -> "³", -1 -> "⁻¹".
 std::string Superscript(int exponent);
 
+// Decimal digits as superscript digits: "12" -> "¹²".
+std::string Superscript(const std::string& digits);
+
 // The value of a superscript digit "⁰".."⁹"; -1 for any other character.
 int SuperscriptValue(char32_t c);
 

@@ -3,9 +3,11 @@
 #include "learn/windows/procedure_form.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,16 +38,25 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
     // A window of its own that grows with its text: laid out, not placed.
     guikit::SetUpWindow(window, {"FProced", "Procedimiento", guikit::kSizableFrame, guikit::TextFont(13), {560, 680}});
     guikit::FormBuilder b(window);
-    f.Texto = b.Put(new WorkingView(window), {"Texto", {}, 0}, "Procedimiento");
+    QLabel* asked = b.Label(window, {"LOperacion", {}}, "&Operaci\u00F3n:");
+    f.Operacion = b.Edit(new QLineEdit(window), {"Operacion", {}, 0}, "Operaci\u00F3n combinada");
+    f.Operacion->setPlaceholderText(QStringLiteral("por ejemplo 14 + (3 \u2212 5) \u00B7 6 \u2212 2 \u00B7 (\u22125)"));
+    f.Operacion->setToolTip(
+        QStringLiteral("Escribe una operaci\u00F3n con n\u00FAmeros enteros: + \u2212 \u00B7 (o *) : (o /) ^, "
+                       "par\u00E9ntesis, |\u2026|, \u221A y op(\u2026)"));
+    asked->setBuddy(f.Operacion);
+    f.PasoAPaso = b.Put(new QCheckBox(QStringLiteral("&Paso a paso"), window), {"PasoAPaso", {}, 1},
+                        "Una operaci\u00F3n en cada l\u00EDnea");
+    f.Texto = b.Put(new WorkingView(window), {"Texto", {}, 2}, "Procedimiento");
     f.Texto->setOpenLinks(false);
     f.Texto->setTabChangesFocus(true);  // Tab goes on to the buttons
     f.Texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    f.BtCopiar = b.Button(window, {"BtCopiar", {}, 1}, "&Copiar", "Copiar el procedimiento");
-    f.BtGuardar = b.Button(window, {"BtGuardar", {}, 2}, "&Guardar...", "Guardar el procedimiento");
-    f.BtReducir = b.Button(window, {"BtReducir", {}, 3}, "\u2212", "Reducir el texto");
+    f.BtCopiar = b.Button(window, {"BtCopiar", {}, 3}, "&Copiar", "Copiar el procedimiento");
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, 4}, "&Guardar...", "Guardar el procedimiento");
+    f.BtReducir = b.Button(window, {"BtReducir", {}, 5}, "\u2212", "Reducir el texto");
     f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, "Tamaño del texto");
-    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 4}, "+", "Ampliar el texto");
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 5}, "Cerrar", "Cerrar");
+    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 6}, "+", "Ampliar el texto");
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 7}, "Cerrar", "Cerrar");
     f.BtReducir->setToolTip(QStringLiteral("Reducir el texto (Ctrl \u2212)"));
     f.BtAmpliar->setToolTip(QStringLiteral("Ampliar el texto (Ctrl +)"));
     f.Tamano->setToolTip(QStringLiteral("Tamaño del texto; Ctrl 0 lo devuelve al 100 %"));
@@ -62,7 +73,12 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
     buttons->addWidget(f.BtAmpliar);
     buttons->addSpacing(12);
     buttons->addWidget(f.BtCerrar);
+    auto* operation = new QHBoxLayout;
+    operation->addWidget(asked);
+    operation->addWidget(f.Operacion, 1);
+    operation->addWidget(f.PasoAPaso);
     auto* layout = new QVBoxLayout(window);
+    layout->addLayout(operation);
     layout->addWidget(f.Texto, 1);
     layout->addLayout(buttons);
     b.ApplyTabOrder();

@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -26,6 +28,7 @@
 namespace {
 
 const char* const kZoomKey = "procedimiento/zoom";  // in the user's settings
+constexpr int kTypingPause = 250;                   // ms after the last key before an operation typed is worked
 
 int NearestStep(int percent) {
     int best = 100;
@@ -56,6 +59,9 @@ void TFProced::BindHandlers() {
     Bind(ui.Reducir, &QAction::triggered, this, [this] { ZoomBy(-1); });
     Bind(ui.TamanoNormal, &QAction::triggered, this, [this] { SetZoom(100); });
     Bind(ui.Texto, &learn::WorkingView::ZoomAsked, this, &TFProced::ZoomBy);
+    Bind(ui.Operacion, &QLineEdit::textChanged, this, [this] { ui.Refresco->start(kTypingPause); });
+    Bind(ui.Operacion, &QLineEdit::returnPressed, this, [this] { ui.Refresco->start(0); });
+    Bind(ui.PasoAPaso, &QCheckBox::toggled, this, [this] { ui.Refresco->start(0); });
 }
 
 void TFProced::ZoomBy(int steps) {
@@ -93,15 +99,18 @@ void TFProced::Follow(const learn::Board& board) {
     if (board == board_ && working_current_) return;
     board_ = board;
     working_current_ = false;
-    if (isVisible()) ui.Refresco->start();
+    if (isVisible()) ui.Refresco->start(0);
 }
 
 void TFProced::Update() {
-    working_ = learn::Procedure(board_);
-    // Keep the reader's place when only the board below it changed.
-    const int scrolled = ui.Texto->verticalScrollBar()->value();
+    const learn::Asked asked{ui.Operacion->text().toStdString(), ui.PasoAPaso->isChecked()};
+    working_ = learn::Procedure(board_, asked);
+    // Keep the reader's place when only the board below it changed; a new operation typed is
+    // worked at the top, in sight.
+    const int scrolled = asked.expression == asked_.expression ? ui.Texto->verticalScrollBar()->value() : 0;
     ui.Texto->Show(working_);
     ui.Texto->verticalScrollBar()->setValue(scrolled);
+    asked_ = asked;
     working_current_ = true;
 }
 
@@ -115,7 +124,7 @@ void TFProced::resizeEvent(QResizeEvent* event) {
     // The tree is drawn to the width of the text.
     if (isVisible()) {
         working_current_ = false;
-        ui.Refresco->start();
+        ui.Refresco->start(0);
     }
 }
 

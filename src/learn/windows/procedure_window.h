@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Procedimiento" window: how each result of the main window is reached, following the main
-// window as it changes. "Copiar" puts the working on the clipboard as text; "Guardar..." writes
-// it as UTF-8 text or as a PDF with the factor tree. Ctrl + and Ctrl − (or Ctrl and the wheel)
-// make the whole working larger or smaller, from 50 % to 300 %, for a projector; Ctrl 0 brings it
-// back to 100 %. The size is kept in the user's settings for the next opening.
+// window as it changes, and the working of an operation the pupil types in its field. "Copiar" puts the working on the
+// clipboard as text; "Guardar..." writes it as UTF-8 text or as a PDF with the factor tree. Ctrl + and Ctrl − (or Ctrl
+// and the wheel) make the whole working larger or smaller, from 50 % to 300 %, for a projector; Ctrl 0 brings it back
+// to 100 %. The size is kept in the user's settings for the next opening.
 #pragma once
 
 #include <QDialog>
@@ -53,6 +53,7 @@ private:
     learn::ProcedForm ui{};
     int zoom_ = 100;
     learn::Board board_;
+    learn::Asked asked_;  // what the working on show was asked for
     learn::Document working_;
     bool working_current_ = false;  // the working on show is that of board_
 };

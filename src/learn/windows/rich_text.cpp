@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "guikit/strings.h"
+#include "learn/windows/number_line_picture.h"
 #include "learn/windows/tree_picture.h"
 
 namespace learn {
@@ -106,6 +107,8 @@ public:
         case learn::Block::Kind::Table: Columns(b.table); break;
         case learn::Block::Kind::Ladder: AddLadder(b.ladder); break;
         case learn::Block::Kind::Tree: Tree(b.tree); break;
+        case learn::Block::Kind::Steps: AddSteps(b.steps); break;
+        case learn::Block::Kind::NumberLine: AddNumberLine(b.line); break;
         }
         first_ = false;
     }
@@ -250,6 +253,51 @@ private:
         at_.movePosition(QTextCursor::End);
     }
 
+    // The lines of a calculation, each with its note in grey: beside the lines at one tab stop
+    // where the widest line and note fit the width, else under each line. Paper keeps them on
+    // one page, as a table, unless they are longer than a page.
+    void AddSteps(const learn::Steps& steps) {
+        ++tables_;
+        if (!steps.title.empty()) {
+            Paragraph(steps.title, subheading_, 0, 12);
+            Mark(kKeepWithNext, true);
+        }
+        qreal widest = 0, note = 0;
+        for (const learn::Steps::Row& row : steps.rows) {
+            widest = std::max(widest, metrics_.horizontalAdvance(Shown(row.text)));
+            note = std::max(note, metrics_.horizontalAdvance(Shown(row.note)));
+        }
+        const qreal tab = widest + 24 * unit_;
+        const bool beside = width_ <= 0 || kIndent * unit_ + tab + note + 8 * unit_ <= width_;
+        for (std::size_t r = 0; r < steps.rows.size(); ++r) {
+            const learn::Steps::Row& row = steps.rows[r];
+            QTextBlockFormat f;
+            f.setLeftMargin(kIndent * unit_);
+            f.setTopMargin(r == 0 ? 6 * unit_ : (beside ? 2 * unit_ : 6 * unit_));
+            if (beside) f.setTabPositions({QTextOption::Tab(tab, QTextOption::LeftTab)});
+            f.setProperty(kTableRow, tables_);
+            at_.insertBlock(f);
+            at_.insertText(Shown(row.text), r + 1 == steps.rows.size() ? bold_ : plain_);
+            if (row.note.empty()) continue;
+            if (beside) {
+                at_.insertText(QStringLiteral("\t") + Shown(row.note), note_);
+                continue;
+            }
+            f.setLeftMargin(2 * kIndent * unit_);
+            f.setTopMargin(0);
+            at_.insertBlock(f);
+            at_.insertText(Shown(row.note), note_);
+        }
+    }
+
+    // A number line: its sentence, kept with the picture under it.
+    void AddNumberLine(const learn::NumberLine& line) {
+        Paragraph(line.text, plain_, 0, 6);
+        Mark(kKeepWithNext, true);
+        NewBlock(kIndent, 4);
+        at_.insertText(QString(QChar::ObjectReplacementCharacter), NumberLinePicture::Place(line));
+    }
+
     void Tree(const std::vector<learn::TreeNode>& nodes) {
         NewBlock(0, 8, Qt::AlignHCenter);
         at_.insertText(QString(QChar::ObjectReplacementCharacter), trees_->Place(nodes, section_));
@@ -273,6 +321,9 @@ void FillDocument(QTextDocument& target, const learn::Document& document, Medium
     target.setUndoRedoEnabled(false);  // a document built once: no edits to undo, much quicker
     auto* trees = new TreePicture(&target, medium == Medium::Paper ? kLeastLabelPoints : kLeastLabelPixels);
     target.documentLayout()->registerHandler(TreePicture::kObjectType, trees);
+    target.documentLayout()->registerHandler(
+        NumberLinePicture::kObjectType,
+        new NumberLinePicture(&target, medium == Medium::Paper ? kLeastLabelPoints : kLeastLabelPixels));
     QTextCursor batch(&target);
     batch.beginEditBlock();  // laid out once, at the end, not after every insertion
     Builder build(target, width > 0 ? width : target.textWidth(), trees);

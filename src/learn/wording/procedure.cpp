@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole Procedimiento for the board: N's working, then the series', each worked out once.
+// The whole Procedimiento for the board: the operations asked, N's working, then the series',
+// each worked out once.
 #include "learn/procedure.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "learn/combined.h"
 #include "learn/school/writing.h"
 #include "learn/wording/sections.h"
 
@@ -38,8 +40,18 @@ void AppendSeries(Document& d, const std::vector<std::int32_t>& series) {
 
 }  // namespace
 
-Document Procedure(const Board& board) {
+Document Procedure(const Board& board, const Asked& asked) {
     Document d;
+    if (asked.expression.find_first_not_of(" \t") != std::string::npos) {
+        Append(d, CombinedSection(asked.expression, asked.one_per_line));
+        Append(d, NumberLineSection(asked.expression, asked.one_per_line));
+    }
+    if (!board.expression.empty()) {
+        Append(d, CombinedWorking(board.expression, asked.one_per_line,
+                                  "Operaciones combinadas: la operaci\u00F3n de la calculadora"));
+        Append(d, CalculatorNote(board.expression, board.calculator));
+        Append(d, NumberLineSection(board.expression, asked.one_per_line));
+    }
     std::optional<FactorWork> factors;
     if (board.n) factors = Factorise(*board.n);
     if (factors) {

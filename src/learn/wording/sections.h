@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "learn/document.h"
@@ -53,5 +54,8 @@ Document EuclidWorking(const EuclidWork& w);
 Document TreeWorking(const FactorWork& f);
 // The m.c.d. and m.c.m. by the exponents and by Euclid, as an exercise's solution.
 Document GroupSolution(const std::vector<std::int32_t>& numbers);
+
+// Combined operations under a heading of the caller's (the operation panel's has its own).
+Document CombinedWorking(std::string_view expression, bool one_per_line, const std::string& heading);
 
 }  // namespace learn

@@ -188,7 +188,7 @@ TEST(Sheets, EachVersionAndEachKeyStartsAPageAndAQuestionKeepsItsRoom) {
 // An exercise taken from the board: N or the series, whichever the kind works on; a change of
 // base goes to the chosen base, else to base 2.
 TEST(Exercises, FromTheBoard) {
-    learn::Board board{std::nullopt, {12, 18, 25}, {16, 2, 8}, 3};
+    learn::Board board{std::nullopt, {12, 18, 25}, {16, 2, 8}, 3, {}, {}};
     EXPECT_EQ(learn::FromBoard(Kind::Factorise, board).numbers, std::vector<std::int32_t>{12});
     EXPECT_EQ(learn::FromBoard(Kind::Lcm, board).numbers, (std::vector<std::int32_t>{12, 18, 25}));
     const learn::Exercise to_base = learn::FromBoard(Kind::ToBase, board);
@@ -206,7 +206,7 @@ TEST(Exercises, FromTheBoard) {
     EXPECT_EQ(learn::FromBoard(Kind::Factorise, board).numbers, std::vector<std::int32_t>{7});
     EXPECT_EQ(learn::FromBoard(Kind::Binary, board).Answer(), "111");
     // What is missing, said for the kind chosen.
-    const learn::Board small{1, {0, 1}, {16, 2, 8}, std::nullopt};
+    const learn::Board small{1, {0, 1}, {16, 2, 8}, std::nullopt, {}, {}};
     EXPECT_TRUE(learn::FromBoard(Kind::Factorise, small).numbers.empty()) << "0 and 1 have no prime factors";
     EXPECT_EQ(learn::MissingFromBoard(Kind::Factorise, small),
               "N vale 1 y la serie no tiene ninguno: para descomponer hace falta un número mayor que 1.");
@@ -214,8 +214,8 @@ TEST(Exercises, FromTheBoard) {
     EXPECT_EQ(learn::FromBoard(Kind::Divisors, small).numbers, std::vector<std::int32_t>{1});
     EXPECT_EQ(learn::MissingFromBoard(Kind::ToBase, learn::Board{}),
               "Escribe antes un número en la ventana principal.");
-    EXPECT_TRUE(learn::FromBoard(Kind::Gcd, learn::Board{7, {7}, {}, {}}).numbers.empty());
-    const learn::Board zero{std::nullopt, {0, 2147483647, 2147483629}, {}, {}};
+    EXPECT_TRUE(learn::FromBoard(Kind::Gcd, learn::Board{7, {7}, {}, {}, {}, {}}).numbers.empty());
+    const learn::Board zero{std::nullopt, {0, 2147483647, 2147483629}, {}, {}, {}, {}};
     EXPECT_EQ(learn::FromBoard(Kind::Gcd, zero).numbers, (std::vector<std::int32_t>{2147483647, 2147483629}));
     EXPECT_EQ(learn::MissingFromBoard(Kind::Lcm, zero), "El m.c.m. de la serie sin el 0 pasa de 2 147 483 647.");
     for (const learn::KindInfo& k : learn::Kinds()) EXPECT_EQ(learn::KindName(k.kind), k.name);
