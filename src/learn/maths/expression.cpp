@@ -139,7 +139,7 @@ public:
         if (next->kind == Kind::Bracket && IsNumber(next->inner)) next = next->inner;
         return next;
     }
-    unsigned did() const { return did_ | outside_ | inside_; }
+    unsigned did() const { return did_ | outside_; }
     unsigned inside() const { return inside_; }
     const std::optional<Fault>& fault() const { return fault_; }
 
@@ -176,10 +176,13 @@ private:
         if (fault_) return node;
         if (Operable(*node)) {
             scope_ = depth > 0 ? &inside_ : &outside_;
+            if (!containers_.empty()) did_ |= containers_.back() == Kind::Abs ? kWithinBars : kWithinBrackets;
             return Operate(node, place);
         }
         Node copy = *node;
-        const int inside = depth + (BracketLike(*node) ? 1 : 0);
+        const bool container = BracketLike(*node);
+        const int inside = depth + (container ? 1 : 0);
+        if (container) containers_.push_back(node->kind);
         const Place below = node->kind == Kind::Sum && place == Place::WholeMinus ? Place::WholeMinus
                             : node->kind == Kind::Sum && place == Place::Whole && node->terms.size() == 1
                                 ? Place::Whole
@@ -191,6 +194,7 @@ private:
         for (Factor& factor : copy.factors) step(factor.node);
         if (copy.inner) step(copy.inner);
         if (copy.exponent) step(copy.exponent);
+        if (container) containers_.pop_back();
         return Settle(*node, std::move(copy));
     }
 
@@ -355,7 +359,8 @@ private:
     std::vector<const Node*> path_;
     unsigned did_ = 0;  // the sign rules
     unsigned outside_ = 0, inside_ = 0;
-    unsigned* scope_ = &outside_;  // where the operation being done stands
+    unsigned* scope_ = &outside_;   // where the operation being done stands
+    std::vector<Kind> containers_;  // the brackets and bars around the node being stepped
     std::optional<Fault> fault_;
 };
 
@@ -445,6 +450,13 @@ NodePtr SumOf(const std::vector<Integer>& values) {
     return Sum(std::move(terms));
 }
 
+// The digits of all the numbers of a tree, about.
+std::size_t DigitsIn(const Node& node) {
+    std::size_t digits = node.kind == Kind::Number ? mpz_sizeinbase(node.value.get_mpz_t(), 10) : 0;
+    ForEachChild(node, [&](const NodePtr& child) { digits += DigitsIn(*child); });
+    return digits;
+}
+
 }  // namespace
 
 NodePtr Number(Integer value, bool plus) {
@@ -499,6 +511,10 @@ Working WorkOut(const NodePtr& expression, bool one_per_line) {
         NodePtr next = engine.Next(tree);
         if (engine.fault()) {
             working.fault = engine.fault();
+            break;
+        }
+        if (DigitsIn(*next) > kMostLineDigits) {
+            working.fault = Fault{Fault::Why::TooLongLine, 0, 0};
             break;
         }
         working.lines.push_back(Line{next, engine.did(), engine.inside()});

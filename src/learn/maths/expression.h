@@ -73,12 +73,14 @@ struct Fault {
         NegativeRoot,      // the root of a negative number
         ZeroToZero,        // 0⁰
         NegativeExponent,  // a power whose exponent is negative: the exponent
-        TooBig             // a value of more than kMostDigits digits
+        TooBig,            // a value of more than kMostDigits digits
+        TooLongLine        // a line of the working with more than kMostLineDigits digits in all
     };
     Why why;
     Integer a, b;  // NotExact, ByZero: dividend and divisor; NotSquare, NegativeRoot, NegativeExponent: the number
 };
 inline constexpr std::size_t kMostDigits = 10000;
+inline constexpr std::size_t kMostLineDigits = 30000;
 
 // The exact value, or why there is none.
 struct Evaluated {
@@ -87,19 +89,21 @@ struct Evaluated {
 };
 Evaluated Evaluate(const NodePtr& node);
 
-// What was done to reach a line of the working, as flags: the operations (inside brackets or
-// bars, or outside them) and the sign rules used.
+// What was done to reach a line of the working, as flags: the operations and the sign rules
+// used, and where the operations inside stood.
 enum Did : unsigned {
     kPowers = 1u << 1,          // powers worked out
     kPowerAsProduct = 1u << 2,  // a power written as a product ((−2)³ = (−2) · (−2) · (−2))
     kRoots = 1u << 3,
     kAbsolute = 1u << 4,
     kOpposite = 1u << 5,
-    kProducts = 1u << 6,       // multiplications and divisions, left to right
-    kSums = 1u << 7,           // additions and subtractions, left to right
-    kUnbracket = 1u << 8,      // the brackets of a number taken away
-    kTogether = 1u << 14,      // the positives added together and the negatives together
-    kMinusBracket = 1u << 15,  // a minus before brackets taken away changes the signs inside
+    kProducts = 1u << 6,        // multiplications and divisions, left to right
+    kSums = 1u << 7,            // additions and subtractions, left to right
+    kUnbracket = 1u << 8,       // the brackets of a number taken away
+    kTogether = 1u << 14,       // the positives added together and the negatives together
+    kMinusBracket = 1u << 15,   // a minus before brackets taken away changes the signs inside
+    kWithinBrackets = 1u << 0,  // the operations inside were inside brackets
+    kWithinBars = 1u << 16,     // ... or inside the bars of an absolute value
     // The sign rules.
     kMinusMinus = 1u << 9,     // "menos por menos, más" (and "menos entre menos")
     kPlusMinus = 1u << 10,     // "más por menos, menos" (and "menos por más")
@@ -110,8 +114,8 @@ enum Did : unsigned {
 
 struct Line {
     NodePtr tree;
-    unsigned did = 0;     // what was done to reach it (0 for the first line)
-    unsigned inside = 0;  // the operations of `did` done inside brackets or bars
+    unsigned did = 0;     // what was done to reach it outside brackets, and the sign rules used
+    unsigned inside = 0;  // the operations done inside brackets or bars
 };
 
 // The working: its lines from the expression to its value (a line per operation with

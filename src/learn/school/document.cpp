@@ -121,11 +121,14 @@ void AppendTree(std::string& out, const std::vector<TreeNode>& tree) {
     }
 }
 
-// The lines, their notes in a column two blanks or more after the longest line.
+// The lines with their notes in a column after the longest line; after lines too long for a
+// column, three blanks after each line.
 void AppendSteps(std::string& out, const Steps& steps) {
+    constexpr std::size_t kWidestColumn = 60;
     if (!steps.title.empty()) out += "\n" + steps.title + "\n";
     std::size_t width = 0;
     for (const Steps::Row& row : steps.rows) width = std::max(width, util::CharCount(row.text));
+    if (width > kWidestColumn) width = 0;
     for (const Steps::Row& row : steps.rows)
         Line(out, "  " + Padded(row.text, width, false) + (row.note.empty() ? "" : "   " + row.note));
 }

@@ -343,7 +343,7 @@ private:
         std::vector<NodePtr> exponents;
         for (;;) {
             if (Is(Tok::Super)) {
-                exponents.push_back(expr::Number(Integer(Take().digits)));
+                exponents.push_back(expr::Number(Integer(Take().digits, 10)));
             } else if (Is(Tok::SuperMinus)) {
                 Stop(ExpressionStop::Why::NegativeExponent, Peek());
             } else if (Is(Tok::Caret)) {
@@ -381,7 +381,7 @@ private:
     NodePtr ParseAtomInside() {
         const Token& t = Peek();
         switch (t.tok) {
-        case Tok::Number: Take(); return expr::Number(Integer(t.digits));
+        case Tok::Number: Take(); return expr::Number(Integer(t.digits, 10));
         case Tok::Open: {
             NodePtr inner = ParseEnclosed();
             if (inner->kind == Kind::Bracket) return inner;  // "((2))" is "(2)"

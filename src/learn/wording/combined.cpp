@@ -86,10 +86,14 @@ std::string Joined(const std::vector<std::string>& parts, const char* joint) {
 // menos por menos, más".
 std::string Reason(const expr::Line& line) {
     std::vector<std::string> parts;
-    const unsigned outside = line.did & ~line.inside;
-    if (line.inside != 0)
-        parts.push_back("primero los par\u00E9ntesis (" + Joined(Operations(line.inside), "; ") + ")");
-    for (std::string& name : Operations(outside)) parts.push_back(std::move(name));
+    if (line.inside != 0) {
+        const bool brackets = line.did & expr::kWithinBrackets, bars = line.did & expr::kWithinBars;
+        const std::string where = brackets && bars ? "primero los par\u00E9ntesis y las barras"
+                                  : bars           ? "primero dentro de las barras del valor absoluto"
+                                                   : "primero los par\u00E9ntesis";
+        parts.push_back(where + " (" + Joined(Operations(line.inside), "; ") + ")");
+    }
+    for (std::string& name : Operations(line.did)) parts.push_back(std::move(name));
     for (std::string& rule : SignRules(line.did)) parts.push_back(std::move(rule));
     if (parts.empty()) return "Ya es un n\u00FAmero entero";
     return Capitalized(Joined(parts, "; "));
@@ -125,6 +129,10 @@ std::string FaultText(const expr::Fault& fault) {
     case expr::Fault::Why::TooBig:
         return "Un resultado tendr\u00EDa m\u00E1s de " + NumberText(std::to_string(expr::kMostDigits)) +
                " cifras: es demasiado grande para escribirlo.";
+    case expr::Fault::Why::TooLongLine:
+        return "Una l\u00EDnea del c\u00E1lculo tendr\u00EDa m\u00E1s de " +
+               NumberText(std::to_string(expr::kMostLineDigits)) +
+               " cifras: es demasiado larga para escribirla paso a paso.";
     }
     return {};
 }
@@ -215,7 +223,7 @@ const expr::Node* FirstOf(const NodePtr& node, Kind kind) {
 std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind kind) {
     const unsigned flag = kind == Kind::Abs ? expr::kAbsolute : expr::kOpposite;
     for (std::size_t k = 1; k < lines.size(); ++k) {
-        if (!(lines[k].did & flag)) continue;
+        if (!((lines[k].did | lines[k].inside) & flag)) continue;
         const expr::Node* node = FirstOf(lines[k - 1].tree, kind);
         if (node == nullptr) return std::nullopt;
         const Integer& a = expr::ValueOf(node->inner);

@@ -107,10 +107,15 @@ TEST(Combined, WhatHasNoWholeValueStopsTheWorking) {
         EXPECT_EQ(w.fault->why, c.why) << c.text;
         EXPECT_EQ(w.fault->a, c.a) << c.text;
         EXPECT_NE(w.lines.back().tree->kind, Kind::Number) << c.text << ": no value at the end";
-        const expr::Evaluated e = expr::Evaluate(Read(c.text));
+        const expr::Evaluated e = expr::Evaluate(Read(c.text));  // the same fault, without the working
         EXPECT_FALSE(e.value);
         EXPECT_EQ(e.fault->why, c.why) << c.text;
     }
+    // Each number may be written, but not a line of four of them.
+    const expr::Working many = expr::WorkOut(Read("9^9999 + 9^9999 + 9^9999 + 9^9999"), false);
+    ASSERT_TRUE(many.fault);
+    EXPECT_EQ(many.fault->why, expr::Fault::Why::TooLongLine);
+    EXPECT_TRUE(expr::Evaluate(Read("9^9999 + 9^9999 + 9^9999 + 9^9999")).value) << "the value has fewer digits";
     EXPECT_EQ(expr::Evaluate(Read("(-2)^100")).value->get_str(), "1267650600228229401496703205376");
     EXPECT_EQ(expr::Evaluate(Read("(-1)^(10^30) + 0^7")).value, 1) << "no power computed for ±1 and 0";
     const Integer big = *expr::Evaluate(Read("10^9999 · 9")).value;
@@ -236,7 +241,7 @@ TEST(Combined, RandomExpressionsKeepTheirValueLineByLineInTheSchoolOrder) {
                 // One per line, the school order: nothing outside while a bracket is open; no
                 // sum while a power, root, bar or product stands; no product while a power does.
                 const NodePtr& before = w.lines[k - 1].tree;
-                const unsigned outside = w.lines[k].did & ~w.lines[k].inside;
+                const unsigned outside = w.lines[k].did;
                 if (HasOpenBrackets(before)) {
                     ASSERT_NE(w.lines[k].inside, 0u)
                         << text << "\nfrom " << learn::ExpressionText(before) << "\nline " << k << ": " << line;

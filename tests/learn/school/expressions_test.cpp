@@ -46,6 +46,7 @@ TEST(Expressions, ReadAsPupilsWriteThem) {
         {"+6", "+6"},
         {"12 345 + 1 000 000", "12 345 + 1 000 000"},  // blanks that group thousands
         {" 1\u00A0234 ", "1234"},
+        {"09 + 007²", "9 + 7\u00B2"},  // decimal, whatever its zeros in front
     };
     for (const auto& c : cases) EXPECT_EQ(Rewritten(c.typed), c.written) << c.typed;
     // Written back, every expression reads the same again.

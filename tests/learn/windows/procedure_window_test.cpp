@@ -3,8 +3,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "learn/windows/number_line_picture.h"
 #include "learn/windows/paper.h"
 #include "learn/windows/pdf.h"
 #include "learn/windows/practice_window.h"
@@ -293,3 +297,64 @@ TEST_F(Procedimiento, SavingSuggestsANameKeepsItsFolderAndAsksBeforeReplacing) {
 }
 
 }  // namespace
+
+// An operation typed in its field is worked at the top, line by line; "Paso a paso" gives one
+// operation per line; the operation panel's last one follows, with the calculator's other reading
+// named; the number line is drawn on screen and on paper, and read as its sentence.
+TEST_F(Procedimiento, WorksAnOperationTypedAndTheOperationPanels) {
+    Add("12");
+    Add("10");
+    f->OpProced->trigger();
+    TFProced* w = prin->Procedimiento();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Form().Operacion->accessibleName(), QStringLiteral("Operaci\u00F3n combinada"));
+    const auto* label = w->findChild<QLabel*>(QStringLiteral("LOperacion"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->buddy(), w->Form().Operacion) << "Alt+O takes the keyboard to the field";
+    EXPECT_TRUE(label->text().startsWith(QStringLiteral("&O")));
+    EXPECT_EQ(w->Form().Operacion->nextInFocusChain(), w->Form().PasoAPaso);
+    EXPECT_EQ(w->Form().PasoAPaso->nextInFocusChain(), w->Form().Texto);
+    QTest::keyClicks(w->Form().Operacion, QStringLiteral("14 + (3 - 5)*6 - 2*(-5)"));
+    QTest::keyClick(w->Form().Operacion, Qt::Key_Return);
+    std::string shown = Shown();
+    EXPECT_EQ(shown.rfind("Operaciones combinadas\n", 0), 0u) << shown;
+    EXPECT_TRUE(Has(shown, "= 14 + (\u22122) \u00B7 6 + 10")) << shown;
+    EXPECT_TRUE(Has(shown, "Descomposici\u00F3n en factores primos de 10")) << "the board's working still follows";
+    EXPECT_EQ(w->Form().Texto->verticalScrollBar()->value(), 0);
+
+    w->Form().PasoAPaso->setChecked(true);
+    EXPECT_TRUE(Has(Shown(), "= 14 + (\u22122) \u00B7 6 \u2212 2 \u00B7 (\u22125)")) << "one operation per line";
+
+    // The operation panel: the calculator reads a minus after "*" otherwise.
+    Type(f->EdOp, QStringLiteral("a*-3+b"));
+    Enter(f->EdOp);
+    ASSERT_EQ(Text(f->ResOp), "-156");
+    shown = Shown();
+    EXPECT_TRUE(Has(shown, "Operaciones combinadas: la operaci\u00F3n de la calculadora")) << shown;
+    EXPECT_TRUE(Has(shown, "12 \u00B7 (\u22123) + 10 =")) << shown;
+    EXPECT_TRUE(Has(shown, "La calculadora da -156. Lee la operaci\u00F3n como 12 \u00B7 (\u2212(3 + 10))")) << shown;
+    QTest::mouseClick(f->BtBrrOp, Qt::LeftButton);
+    EXPECT_FALSE(Has(Shown(), "la operaci\u00F3n de la calculadora")) << "cleared with the panel";
+
+    // A sum of two integers drawn on a number line, on screen and on paper.
+    w->Form().Operacion->setText(QStringLiteral("-8 + 6"));
+    QTest::keyClick(w->Form().Operacion, Qt::Key_Return);
+    shown = Shown();
+    EXPECT_TRUE(Has(shown, "desde \u22128 se avanzan 6 unidades hacia la derecha y se llega a \u22122.")) << shown;
+    QTextDocument* document = w->Form().Texto->document();
+    bool drawn = false;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            drawn = drawn || it.fragment().charFormat().objectType() == learn::NumberLinePicture::kObjectType;
+    EXPECT_TRUE(drawn) << "a picture in the text";
+    save_answers.push_back(dir.File("recta.pdf"));
+    QTest::mouseClick(w->Form().BtGuardar, Qt::LeftButton);
+    QProcess reader;  // Debian's poppler-utils
+    reader.start(QStringLiteral("pdftotext"), {QString::fromStdString(dir.File("recta.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    const std::string paper = reader.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(Has(paper, "Operaciones combinadas")) << paper;
+    EXPECT_TRUE(Has(paper, "\u22128 + 6 =")) << paper;
+    EXPECT_TRUE(Has(paper, "\u22127")) << "the line's labels: " << paper;
+}

@@ -80,6 +80,8 @@ TEST(CombinedSection, PlainTextLineByLine) {
               (std::pair<std::string, std::string>{
                   "= 10 \u2212 (+6)", "Primero los par\u00E9ntesis (sumas y restas de izquierda a derecha)"}));
     EXPECT_EQ(Split(lines[4]).second, "Se quitan los par\u00E9ntesis; m\u00E1s por menos, menos");
+    EXPECT_EQ(Split(TextLines(learn::CombinedSection("|7 - 10| · 3"))[3]).second,
+              "Primero dentro de las barras del valor absoluto (sumas y restas de izquierda a derecha)");
     // The second way, after an empty line.
     const auto other = std::find(lines.begin(), lines.end(), "Otra forma: quitando primero los par\u00E9ntesis");
     ASSERT_NE(other, lines.end());
