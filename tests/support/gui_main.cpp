@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdlib>
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // What the program keeps for the user (settings, progress) goes to a test folder.
     QStandardPaths::setTestModeEnabled(true);
+    // Settings of this process only: tests that run side by side do not change each other's.
+    const QTemporaryDir settings;
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settings.path());
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
     guikit::InstallFontSubstitutions();
     guikit::InstallSpanishTranslations();
