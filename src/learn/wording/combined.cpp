@@ -61,11 +61,6 @@ std::vector<std::string> Operations(unsigned did) {
 // The sign rules used in a line.
 std::vector<std::string> SignRules(unsigned did) {
     std::vector<std::string> rules;
-    if (did & expr::kMinusOfPower) rules.emplace_back("el signo menos no forma parte de la base");
-    if (did & expr::kMinusBracket)
-        rules.emplace_back("un menos delante del par\u00E9ntesis cambia los signos de dentro");
-    if (did & expr::kMinusMinus) rules.emplace_back("menos por menos, m\u00E1s");
-    if (did & expr::kPlusMinus) rules.emplace_back("m\u00E1s por menos, menos");
     const bool power = (did & expr::kPowers) && !(did & expr::kPowerAsProduct);
     if (did & expr::kEvenPower)
         rules.emplace_back(power ? "base negativa y exponente par: positivo"
@@ -73,6 +68,11 @@ std::vector<std::string> SignRules(unsigned did) {
     if (did & expr::kOddPower)
         rules.emplace_back(power ? "base negativa y exponente impar: negativo"
                                  : "n\u00FAmero impar de factores negativos: negativo");
+    if (did & expr::kMinusOfPower) rules.emplace_back("el signo menos no forma parte de la base");
+    if (did & expr::kMinusBracket)
+        rules.emplace_back("un menos delante del par\u00E9ntesis cambia los signos de dentro");
+    if (did & expr::kMinusMinus) rules.emplace_back("menos por menos, m\u00E1s");
+    if (did & expr::kPlusMinus) rules.emplace_back("m\u00E1s por menos, menos");
     return rules;
 }
 
@@ -94,7 +94,7 @@ std::string Reason(const expr::Line& line) {
         parts.push_back(where + " (" + Joined(Operations(line.inside), "; ") + ")");
     }
     for (std::string& name : Operations(line.did)) parts.push_back(std::move(name));
-    for (std::string& rule : SignRules(line.did)) parts.push_back(std::move(rule));
+    for (std::string& rule : SignRules(line.did | line.inside)) parts.push_back(std::move(rule));
     if (parts.empty()) return "Ya es un n\u00FAmero entero";
     return Capitalized(Joined(parts, "; "));
 }

@@ -80,6 +80,10 @@ TEST(CombinedSection, PlainTextLineByLine) {
               (std::pair<std::string, std::string>{
                   "= 10 \u2212 (+6)", "Primero los par\u00E9ntesis (sumas y restas de izquierda a derecha)"}));
     EXPECT_EQ(Split(lines[4]).second, "Se quitan los par\u00E9ntesis; m\u00E1s por menos, menos");
+    EXPECT_EQ(Split(TextLines(learn::CombinedSection("2 · [1 + (−2)³]"))[3]),
+              (std::pair<std::string, std::string>{"= 2 \u00B7 [1 \u2212 8]",
+                                                   "Primero los par\u00E9ntesis (potencias); base negativa y exponente "
+                                                   "impar: negativo; m\u00E1s por menos, menos"}));
     EXPECT_EQ(Split(TextLines(learn::CombinedSection("|7 - 10| · 3"))[3]).second,
               "Primero dentro de las barras del valor absoluto (sumas y restas de izquierda a derecha)");
     // The second way, after an empty line.
