@@ -79,16 +79,28 @@ std::optional<Fault> SquareRoot(const Integer& v, Integer& out) {
 
 // Brackets and bars, which are worked from the inside out (not the brackets of a power written
 // as a product, which are only its writing).
+// The sign rule of a product or quotient of two numbers, one of them negative at least.
+unsigned SignRule(bool a_negative, bool b_negative, bool divide) {
+    if (a_negative && b_negative) return divide ? kMinusMinusDiv : kMinusMinus;
+    if (a_negative) return divide ? kMinusPlusDiv : kMinusPlus;
+    return divide ? kPlusMinusDiv : kPlusMinus;
+}
+
 bool BracketLike(const Node& node) {
     return (node.kind == Kind::Bracket && !node.expanded) || node.kind == Kind::Abs || node.kind == Kind::Opposite;
 }
 
-// What is operated first: the deepest inside brackets, then powers and roots (0) before
-// products (1) before sums (2); on a tie, the leftmost.
+// What is operated first: the deepest inside brackets; among brackets as deep, the leftmost;
+// within them, powers and roots (0) before products (1) before sums (2); on a tie, the leftmost.
 struct Rank {
     int depth = -1;
+    int container = 0;  // which brackets, counted from the left
     int order = 3;
-    bool Before(const Rank& other) const { return depth != other.depth ? depth > other.depth : order < other.order; }
+    bool Before(const Rank& other) const {
+        if (depth != other.depth) return depth > other.depth;
+        if (container != other.container) return container < other.container;
+        return order < other.order;
+    }
 };
 
 int OrderOf(Kind kind) {
@@ -110,7 +122,8 @@ void ForEachChild(const Node& node, Visit visit) {
 
 // Where a node stands, for what may be written of it: the whole expression, the one term of a
 // whole "−…", or elsewhere. Only a power standing alone is written out as a product.
-enum class Place { Elsewhere, Whole, WholeMinus };
+// LeadMinus: the first term of a longer sum, with a minus before it ("−3² + 1").
+enum class Place { Elsewhere, Whole, WholeMinus, LeadMinus };
 
 bool Operable(const Node& node) {
     if (node.kind == Kind::Bracket) return node.inner->kind == Kind::Bracket && Ready(node.inner);  // "{(−12)}"
@@ -128,7 +141,7 @@ public:
         if (one_) {
             Rank best;
             std::vector<const Node*> path;
-            Choose(tree, 0, best, path);
+            Choose(tree, 0, 0, best, path);
             path_ = std::move(path);
         }
         if (Ready(tree)) {  // "(−5)" alone: only its brackets to take away
@@ -150,19 +163,20 @@ private:
     }
 
     // One per line: finds the operation to do and the nodes on the way to it.
-    void Choose(const NodePtr& node, int depth, Rank& best, std::vector<const Node*>& path) {
+    void Choose(const NodePtr& node, int depth, int container, Rank& best, std::vector<const Node*>& path) {
         thread_local std::vector<const Node*> way;
         way.push_back(node.get());
         if (Operable(*node)) {
-            const Rank rank{depth, OrderOf(node->kind)};
+            const Rank rank{depth, container, OrderOf(node->kind)};
             if (rank.Before(best)) {
                 best = rank;
                 path = way;
             }
         } else {
-            const int inside = depth + (BracketLike(*node) ? 1 : 0);
+            const bool opens = BracketLike(*node);
+            const int inside = depth + (opens ? 1 : 0), within = opens ? ++containers_seen_ : container;
             ForEachChild(*node, [&](const NodePtr& child) {
-                if (!Ready(child)) Choose(child, inside, best, path);
+                if (!Ready(child)) Choose(child, inside, within, best, path);
             });
         }
         way.pop_back();
@@ -187,13 +201,16 @@ private:
                             : node->kind == Kind::Sum && place == Place::Whole && node->terms.size() == 1
                                 ? Place::Whole
                                 : Place::Elsewhere;
-        auto step = [&](NodePtr& child) {
-            if (!Ready(child) && OnPath(child)) child = Step(child, inside, below);
+        auto step = [&](NodePtr& child, Place at) {
+            if (!Ready(child) && OnPath(child)) child = Step(child, inside, at);
         };
-        for (Term& term : copy.terms) step(term.node);
-        for (Factor& factor : copy.factors) step(factor.node);
-        if (copy.inner) step(copy.inner);
-        if (copy.exponent) step(copy.exponent);
+        for (std::size_t i = 0; i < copy.terms.size(); ++i) {
+            const bool lead = i == 0 && copy.terms[0].minus && below == Place::Elsewhere;
+            step(copy.terms[i].node, lead ? Place::LeadMinus : below);
+        }
+        for (Factor& factor : copy.factors) step(factor.node, below);
+        if (copy.inner) step(copy.inner, below);
+        if (copy.exponent) step(copy.exponent, below);
         if (container) containers_.pop_back();
         return Settle(*node, std::move(copy));
     }
@@ -203,7 +220,7 @@ private:
     // term's, brackets of a positive value taken away where nothing hangs on them).
     NodePtr Settle(const Node& old, Node node) {
         for (std::size_t i = 0; i < node.terms.size(); ++i)
-            if (node.terms[i].node != old.terms[i].node) SettleTerm(node.terms[i]);
+            if (node.terms[i].node != old.terms[i].node) SettleTerm(node.terms[i], i == 0);
         for (std::size_t i = 0; i < node.factors.size(); ++i)
             if (node.factors[i].node != old.factors[i].node) node.factors[i].node = AsFactor(node.factors[i].node);
         if (node.inner && node.inner != old.inner) node.inner = SettleInner(node.kind, node.inner);
@@ -214,10 +231,11 @@ private:
         return Make(std::move(node));
     }
 
-    void SettleTerm(Term& term) {
+    // `first`: the first term, whose sign is only written, unless a minus stands before it.
+    void SettleTerm(Term& term, bool first) {
         const NodePtr& node = term.node;
         if (IsNumber(node) && node->value < 0) {
-            did_ |= term.minus ? kMinusMinus : kPlusMinus;
+            if (term.minus || !first) did_ |= term.minus ? kMinusMinus : kPlusMinus;
             term = Term{!term.minus, Number(-node->value)};
         } else if (node->kind == Kind::Bracket && IsNumber(node->inner)) {
             const Integer& v = node->inner->value;
@@ -271,7 +289,7 @@ private:
                 if (v < 0)
                     did_ |= term.minus ? kMinusMinus : kPlusMinus;
                 else if (term.minus)
-                    did_ |= kPlusMinus;
+                    did_ |= kMinusPlus;  // "− (+6)"
             }
             term = v < 0 ? Term{!term.minus, Number(-v)} : Term{term.minus, Number(v)};
         }
@@ -300,7 +318,7 @@ private:
             const Factor& factor = product.factors[i];
             const Integer& b = ValueOf(factor.node);
             if (!product.expanded && value != 0 && b != 0 && (value < 0 || b < 0))
-                did_ |= value < 0 && b < 0 ? kMinusMinus : kPlusMinus;
+                did_ |= SignRule(value < 0, b < 0, factor.divide);
             Integer result;
             if ((fault_ = Multiply(value, b, factor.divide, result))) return Make(product);
             value = std::move(result);
@@ -308,9 +326,13 @@ private:
         *scope_ |= kProducts;
         if (product.expanded && ValueOf(product.factors[0].node) < 0) did_ |= value < 0 ? kOddPower : kEvenPower;
         if (last == product.factors.size()) return Number(std::move(value));
+        // The result takes the place of the first factor, written as it was: "−2 · 3 · 4" goes on
+        // "−6 · 4", "(−2) · 3 · 4" goes on "(−6) · 4".
+        const bool bare = IsNumber(product.factors[0].node);
         Node node = product;
         node.factors.erase(node.factors.begin(), node.factors.begin() + 2);
-        node.factors.insert(node.factors.begin(), Factor{false, AsFactor(Number(std::move(value)))});
+        NodePtr first = bare ? Number(std::move(value)) : AsFactor(Number(std::move(value)));
+        node.factors.insert(node.factors.begin(), Factor{false, std::move(first)});
         return Make(std::move(node));
     }
 
@@ -318,7 +340,7 @@ private:
         const Integer& base = ValueOf(power.inner);
         const Integer& exponent = ValueOf(power.exponent);
         const bool negative = base < 0;
-        if (place == Place::WholeMinus) did_ |= kMinusOfPower;
+        if ((place == Place::WholeMinus || place == Place::LeadMinus) && IsNumber(power.inner)) did_ |= kMinusOfPower;
         const bool small = exponent >= 2 && exponent <= 4;
         if (small && ((place == Place::Whole && negative) || (place == Place::WholeMinus && !negative))) {
             Node product = Blank(Kind::Product);
@@ -361,6 +383,7 @@ private:
     unsigned outside_ = 0, inside_ = 0;
     unsigned* scope_ = &outside_;   // where the operation being done stands
     std::vector<Kind> containers_;  // the brackets and bars around the node being stepped
+    int containers_seen_ = 0;       // brackets and bars met so far, from the left
     std::optional<Fault> fault_;
 };
 
@@ -435,7 +458,7 @@ bool OnlySums(const NodePtr& node, bool& opened) {
     switch (node->kind) {
     case Kind::Number: return true;
     case Kind::Bracket:
-        if (!IsNumber(node->inner)) opened = true;
+        if (node->inner->kind == Kind::Sum) opened = true;
         return OnlySums(node->inner, opened);
     case Kind::Sum:
         return std::all_of(node->terms.begin(), node->terms.end(),

@@ -105,11 +105,15 @@ enum Did : unsigned {
     kWithinBrackets = 1u << 0,  // the operations inside were inside brackets
     kWithinBars = 1u << 16,     // ... or inside the bars of an absolute value
     // The sign rules.
-    kMinusMinus = 1u << 9,     // "menos por menos, más" (and "menos entre menos")
-    kPlusMinus = 1u << 10,     // "más por menos, menos" (and "menos por más")
-    kEvenPower = 1u << 11,     // a negative base with an even exponent: positive
-    kOddPower = 1u << 12,      // a negative base with an odd exponent: negative
-    kMinusOfPower = 1u << 13,  // "−3²": the minus stands outside the power
+    kMinusMinus = 1u << 9,      // "menos por menos, más"
+    kPlusMinus = 1u << 10,      // "más por menos, menos"
+    kMinusPlus = 1u << 17,      // "menos por más, menos"
+    kMinusMinusDiv = 1u << 18,  // "menos entre menos, más"
+    kPlusMinusDiv = 1u << 19,   // "más entre menos, menos"
+    kMinusPlusDiv = 1u << 20,   // "menos entre más, menos"
+    kEvenPower = 1u << 11,      // a negative base with an even exponent: positive
+    kOddPower = 1u << 12,       // a negative base with an odd exponent: negative
+    kMinusOfPower = 1u << 13,   // "−3²": the minus stands outside the power
 };
 
 struct Line {

@@ -24,7 +24,8 @@ const char* const kOpen[] = {"(", "[", "{"};
 const char* const kClose[] = {")", "]", "}"};
 
 // Where a part stands, which decides whether it needs brackets of its own.
-enum class Slot { Alone, Term, Factor, Base, Exponent, Radicand };
+// Lead: the first factor of a product that stands alone, where "−2 · 3" needs no brackets.
+enum class Slot { Alone, Lead, Term, Factor, Base, Exponent, Radicand };
 
 std::string Write(const NodePtr& node, Slot slot);
 
@@ -43,7 +44,7 @@ std::string WriteNumber(const Node& node, Slot slot) {
     std::string text = node.value < 0 ? kMinus : node.plus ? "+" : "";
     text += Digits(node.value);
     const bool signed_ = node.value < 0 || node.plus;
-    return signed_ && slot != Slot::Alone ? Bracketed(text) : text;
+    return signed_ && slot != Slot::Alone && slot != Slot::Lead ? Bracketed(text) : text;
 }
 
 std::string WriteSum(const Node& node, Slot slot) {
@@ -63,7 +64,7 @@ std::string WriteProduct(const Node& node, Slot slot) {
     std::string text;
     for (std::size_t i = 0; i < node.factors.size(); ++i) {
         if (i > 0) text += node.factors[i].divide ? " : " : " \u00B7 ";
-        text += Write(node.factors[i].node, Slot::Factor);
+        text += Write(node.factors[i].node, i == 0 && slot == Slot::Alone ? Slot::Lead : Slot::Factor);
     }
     return slot == Slot::Alone || slot == Slot::Term ? text : Bracketed(text);
 }
@@ -291,12 +292,22 @@ private:
             Take();
         }
         terms.push_back(Term{minus, ParseTerm()});
+        if (minus) terms[0] = SignOfFirstFactor(terms[0]);
         while (IsSign()) {
             const bool subtract = Take().tok == Tok::Minus;
             terms.push_back(Term{subtract, ParseTerm()});
         }
-        if (terms.size() == 1) return Signed(minus, plus, terms[0].node);
+        if (terms.size() == 1) return Signed(terms[0].minus, plus, terms[0].node);
         return expr::Sum(std::move(terms));
+    }
+
+    // "−2 · (−3)": a leading minus is the sign of the number it stands before, as pupils read it
+    // (the value is the same).
+    static Term SignOfFirstFactor(Term term) {
+        if (term.node->kind != Kind::Product || term.node->factors[0].node->kind != Kind::Number) return term;
+        Node product = *term.node;
+        product.factors[0].node = expr::Number(-product.factors[0].node->value);
+        return Term{false, std::make_shared<const Node>(std::move(product))};
     }
 
     NodePtr ParseTerm() {
@@ -383,11 +394,10 @@ private:
         switch (t.tok) {
         case Tok::Number: Take(); return expr::Number(Integer(t.digits, 10));
         case Tok::Open: {
-            NodePtr inner = ParseEnclosed();
-            if (inner->kind == Kind::Bracket) return inner;  // "((2))" is "(2)"
-            return expr::Wrap(Kind::Bracket, std::move(inner), t.shape);
+            return expr::Wrap(Kind::Bracket, ParseEnclosed(), t.shape);
         }
         case Tok::Bar: {
+            if (!StartsOperand(at_ + 1)) Stop(ExpressionStop::Why::NumberExpected, t);  // "|3 − |"
             const Token& open = Take();
             if (Is(Tok::Bar) && !StartsOperand(at_ + 1)) Stop(ExpressionStop::Why::EmptyBracket, open);
             NodePtr inner = ParseSum();

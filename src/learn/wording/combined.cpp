@@ -40,7 +40,8 @@ std::string Capitalized(std::string text) {
 }
 
 // The operations of a line, named as school names them.
-std::vector<std::string> Operations(unsigned did) {
+// `inside`: done inside brackets, which the reason has named already.
+std::vector<std::string> Operations(unsigned did, bool inside = false) {
     std::vector<std::string> names;
     if (did & expr::kPowerAsProduct)
         names.emplace_back("la potencia se escribe como producto");
@@ -54,7 +55,9 @@ std::vector<std::string> Operations(unsigned did) {
         names.emplace_back("se suman los positivos por un lado y los negativos por otro");
     else if (did & expr::kSums)
         names.emplace_back("sumas y restas de izquierda a derecha");
-    if (did & expr::kUnbracket) names.emplace_back("se quitan los par\u00E9ntesis");
+    if (did & expr::kUnbracket)
+        names.emplace_back(inside ? "se quitan los par\u00E9ntesis de los n\u00FAmeros"
+                                  : "se quitan los par\u00E9ntesis");
     return names;
 }
 
@@ -73,6 +76,10 @@ std::vector<std::string> SignRules(unsigned did) {
         rules.emplace_back("un menos delante del par\u00E9ntesis cambia los signos de dentro");
     if (did & expr::kMinusMinus) rules.emplace_back("menos por menos, m\u00E1s");
     if (did & expr::kPlusMinus) rules.emplace_back("m\u00E1s por menos, menos");
+    if (did & expr::kMinusPlus) rules.emplace_back("menos por m\u00E1s, menos");
+    if (did & expr::kMinusMinusDiv) rules.emplace_back("menos entre menos, m\u00E1s");
+    if (did & expr::kPlusMinusDiv) rules.emplace_back("m\u00E1s entre menos, menos");
+    if (did & expr::kMinusPlusDiv) rules.emplace_back("menos entre m\u00E1s, menos");
     return rules;
 }
 
@@ -91,7 +98,7 @@ std::string Reason(const expr::Line& line) {
         const std::string where = brackets && bars ? "primero los par\u00E9ntesis y las barras"
                                   : bars           ? "primero dentro de las barras del valor absoluto"
                                                    : "primero los par\u00E9ntesis";
-        parts.push_back(where + " (" + Joined(Operations(line.inside), "; ") + ")");
+        parts.push_back(where + " (" + Joined(Operations(line.inside, true), "; ") + ")");
     }
     for (std::string& name : Operations(line.did)) parts.push_back(std::move(name));
     for (std::string& rule : SignRules(line.did | line.inside)) parts.push_back(std::move(rule));
@@ -105,7 +112,8 @@ Steps StepsOf(const std::vector<expr::Line>& lines, std::string title) {
     steps.rows.push_back({ExpressionText(lines[0].tree) + " =", {}});
     for (std::size_t k = 1; k < lines.size(); ++k)
         steps.rows.push_back({"= " + ExpressionText(lines[k].tree), Reason(lines[k])});
-    if (lines.size() == 1) steps.rows.push_back({"= " + ExpressionText(lines[0].tree), Reason(lines[0])});
+    if (lines.size() == 1)  // a number already: "+3 =", "= 3"
+        steps.rows.push_back({"= " + ExpressionText(expr::Number(lines[0].tree->value)), Reason(lines[0])});
     return steps;
 }
 
@@ -125,7 +133,7 @@ std::string FaultText(const expr::Fault& fault) {
     case expr::Fault::Why::ZeroToZero: return "Hay que calcular 0\u2070, y 0\u2070 no tiene valor.";
     case expr::Fault::Why::NegativeExponent:
         return "Hay una potencia de exponente " + Said(fault.a) +
-               ": con exponente negativo, la potencia no es un n\u00FAmero entero.";
+               ", y aqu\u00ED los exponentes son n\u00FAmeros naturales (0, 1, 2\u2026).";
     case expr::Fault::Why::TooBig:
         return "Un resultado tendr\u00EDa m\u00E1s de " + NumberText(std::to_string(expr::kMostDigits)) +
                " cifras: es demasiado grande para escribirlo.";
@@ -161,10 +169,13 @@ std::string StopText(const ExpressionStop& stop) {
         if (stop.found.empty())
             return "La operaci\u00F3n acaba en \u00AB" + stop.before + "\u00BB: falta un n\u00FAmero al final.";
         return Where(stop) + " falta un n\u00FAmero antes de " + found + ".";
-    case Why::TwoSigns:
+    case Why::TwoSigns: {
+        const std::string sign = stop.found == "+" ? "+" : "\u2212";
+        const bool first = stop.before.find_first_not_of(" +-\u2013\u2212") == std::string::npos;
         return Where(stop) +
-               " hay dos signos seguidos: un n\u00FAmero negativo se escribe entre par\u00E9ntesis, "
-               "como en 3 + (\u22122).";
+               " hay dos signos seguidos: el segundo va entre par\u00E9ntesis con su n\u00FAmero, como en " +
+               (first ? "\u2212(" + sign + "3)." : "3 + (" + sign + "2).");
+    }
     case Why::SideBySide:
         return Where(stop) + " falta una operaci\u00F3n (+, \u2212, \u00B7 o :) antes de " + found + ".";
     case Why::Unclosed:
@@ -186,6 +197,8 @@ std::string StopText(const ExpressionStop& stop) {
 }
 
 std::string Units(const Integer& n) { return Said(n) + (n == 1 ? " unidad" : " unidades"); }
+// "se avanzan 4 unidades", "se avanza 1 unidad".
+std::string Moves(const char* verb, const Integer& n) { return std::string(verb) + (n == 1 ? " " : "n ") + Units(n); }
 
 // The number lines of a working: the last sum of two integers, the first opposite, the first
 // absolute value, when small enough to draw.
@@ -201,7 +214,7 @@ std::optional<NumberLine> Jump(const std::vector<expr::Line>& lines) {
     NumberLine line{NumberLine::Shows::Jump, a.get_si(), to.get_si(), {}};
     line.text =
         ExpressionText(lines[lines.size() - 2].tree) + " en la recta num\u00E9rica: desde " + Said(a) + " se " +
-        (b > 0 ? "avanzan " + Units(b) + " hacia la derecha" : "retroceden " + Units(abs(b)) + " hacia la izquierda") +
+        (b > 0 ? Moves("avanza", b) + " hacia la derecha" : Moves("retrocede", abs(b)) + " hacia la izquierda") +
         " y se llega a " + Said(to) + ".";
     return line;
 }
@@ -254,7 +267,8 @@ Document CombinedWorking(std::string_view expression, bool one_per_line, const s
     }
     const expr::Working working = expr::WorkOut(read.tree, one_per_line);
     if (working.fault) {
-        d.push_back(Text(ExpressionText(read.tree) + " no tiene un valor entero. " + FaultText(*working.fault)));
+        d.push_back(Text(ExpressionText(read.tree) + " no se puede calcular paso a paso con n\u00FAmeros enteros. " +
+                         FaultText(*working.fault)));
         return d;
     }
     d.push_back(StepsBlock(StepsOf(working.lines, {})));
@@ -302,7 +316,7 @@ Document CalculatorNote(std::string_view expression, std::string_view calculator
         said += "Calcula con decimales, y lee la operaci\u00F3n como " + as_read + ".";
     said += ours.value ? " En clase, con la jerarqu\u00EDa de las operaciones, se lee " + ExpressionText(school.tree) +
                              ", que vale " + Said(*ours.value) + "."
-                       : " Entre n\u00FAmeros enteros no tiene valor: " + FaultText(*ours.fault);
+                       : " Paso a paso con n\u00FAmeros enteros no se puede calcular. " + FaultText(*ours.fault);
     return {Text(said)};
 }
 

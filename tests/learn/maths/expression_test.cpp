@@ -69,7 +69,8 @@ TEST(Combined, ReasonsNameWhatWasDone) {
     EXPECT_EQ(w.lines[1].inside, unsigned{expr::kSums}) << "the bracket 3 − 5";
     EXPECT_TRUE(w.lines[1].did & expr::kProducts) << "2 · (−5) at the same time";
     EXPECT_TRUE(w.lines[1].did & expr::kMinusMinus) << "− (−10) is + 10";
-    EXPECT_EQ(w.lines[2].did, unsigned{expr::kProducts | expr::kPlusMinus});
+    EXPECT_EQ(w.lines[2].did, unsigned{expr::kProducts | expr::kMinusPlus | expr::kPlusMinus})
+        << "(−2) · 6 is −12, and + (−12) is − 12";
     EXPECT_EQ(w.lines[4].did, unsigned{expr::kSums});
     const expr::Working minus = expr::WorkOut(Read("-3^2"), false);
     EXPECT_TRUE(minus.lines[1].did & expr::kMinusOfPower);

@@ -79,7 +79,7 @@ TEST(CombinedSection, PlainTextLineByLine) {
     EXPECT_EQ(Split(lines[3]),
               (std::pair<std::string, std::string>{
                   "= 10 \u2212 (+6)", "Primero los par\u00E9ntesis (sumas y restas de izquierda a derecha)"}));
-    EXPECT_EQ(Split(lines[4]).second, "Se quitan los par\u00E9ntesis; m\u00E1s por menos, menos");
+    EXPECT_EQ(Split(lines[4]).second, "Se quitan los par\u00E9ntesis; menos por m\u00E1s, menos");
     EXPECT_EQ(Split(TextLines(learn::CombinedSection("2 · [1 + (−2)³]"))[3]),
               (std::pair<std::string, std::string>{"= 2 \u00B7 [1 \u2212 8]",
                                                    "Primero los par\u00E9ntesis (potencias); base negativa y exponente "
@@ -94,6 +94,40 @@ TEST(CombinedSection, PlainTextLineByLine) {
     EXPECT_EQ(Split(other[3]).first, "= 17 \u2212 13");
 }
 
+// What a teacher trying it found: each line as a pupil reads the expression, each rule named
+// only where it is used, as it is said.
+TEST(CombinedSection, LinesAndReasonsAsATeacherReadsThem) {
+    const struct {
+        const char* expression;
+        bool one_per_line;
+        std::size_t line;  // of the first way, the expression being line 0
+        const char* text;  // the line with its reason after two blanks
+    } cases[] = {
+        {"−6 : (−2)", false, 1,
+         "= 3  Multiplicaciones y divisiones de izquierda a derecha; menos entre menos, m\u00E1s"},
+        {"(−2)^3 + 1", false, 1, "= \u22128 + 1  Potencias; base negativa y exponente impar: negativo"},
+        {"−2 · (−3) · 4", false, 1,
+         "= 6 \u00B7 4  Multiplicaciones y divisiones de izquierda a derecha; menos por menos, m\u00E1s"},
+        {"12 : (−3) · 2", false, 1,
+         "= \u22124 \u00B7 2  Multiplicaciones y divisiones de izquierda a derecha; m\u00E1s entre menos, menos"},
+        {"[(−3)] + 1", false, 0, "[(\u22123)] + 1 ="},
+        {"−3^2 + 1", false, 1, "= \u22129 + 1  Potencias; el signo menos no forma parte de la base"},
+        {"(1 + 2) · [2^2 + 1]", true, 1,
+         "= 3 \u00B7 [2\u00B2 + 1]  Primero los par\u00E9ntesis (sumas y restas de izquierda a derecha)"},
+        {"+3", false, 1, "= 3  Ya es un n\u00FAmero entero"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> way = FirstWay(TextLines(learn::CombinedSection(c.expression, c.one_per_line)));
+        ASSERT_GT(way.size(), c.line) << c.expression;
+        const auto [step, reason] = Split(way[c.line]);
+        EXPECT_EQ(reason.empty() ? step : step + "  " + reason, c.text) << c.expression;
+    }
+    EXPECT_EQ(TextLines(learn::NumberLineSection("−3 + 1"))[2],
+              "\u22123 + 1 en la recta num\u00E9rica: desde \u22123 se avanza 1 unidad hacia la derecha y se llega a "
+              "\u22122.");
+    EXPECT_EQ(TextLines(learn::CombinedSection("[(−3)] + 1")).size(), 6u) << "no second way for a number in brackets";
+}
+
 TEST(CombinedSection, WhatCannotBeWorkedSaysWhyInOneParagraph) {
     const struct {
         const char* expression;
@@ -105,7 +139,18 @@ TEST(CombinedSection, WhatCannotBeWorkedSaysWhyInOneParagraph) {
         {"√(−4)", "un n\u00FAmero negativo no tiene ra\u00EDz cuadrada"},
         {"0^0", "0\u2070 no tiene valor"},
         {"2^100000", "m\u00E1s de 10 000 cifras"},
-        {"3 + −2", "Despu\u00E9s de \u00AB3 + \u00BB hay dos signos seguidos"},
+        {"3 + −2",
+         "Despu\u00E9s de \u00AB3 + \u00BB hay dos signos seguidos: el segundo va entre par\u00E9ntesis con su "
+         "n\u00FAmero, como en 3 + (\u22122)."},
+        {"3 + +2", "como en 3 + (+2)."},
+        {"−−3",
+         "Despu\u00E9s de \u00AB\u2212\u00BB hay dos signos seguidos: el segundo va entre par\u00E9ntesis con su "
+         "n\u00FAmero, como en \u2212(\u22123)."},
+        {"|3 - |", "Despu\u00E9s de \u00AB|3 - \u00BB falta un n\u00FAmero antes de \u00AB|\u00BB."},
+        {"3 : 5 · 10",
+         "3 : 5 \u00B7 10 no se puede calcular paso a paso con n\u00FAmeros enteros. La divisi\u00F3n 3 : 5 no "
+         "es exacta"},
+        {"1^(−1)", "Hay una potencia de exponente \u22121, y aqu\u00ED los exponentes son n\u00FAmeros naturales"},
         {"2 · (3 + 4", "se abre \u00AB(\u00BB y no se cierra"},
         {"(2 + 3]", "\u00AB]\u00BB, que no cierra lo que est\u00E1 abierto"},
         {"2 + · 3", "falta un n\u00FAmero antes de \u00AB\u00B7\u00BB"},
@@ -156,8 +201,8 @@ TEST(CombinedSection, TheCalculatorsOtherReadingIsNamed) {
     EXPECT_NE(note("2^3^2", "64").find("(2\u00B3)\u00B2, que vale 64"), std::string::npos);
     EXPECT_NE(note("2^3^2", "64").find("2^(3\u00B2), que vale 512"), std::string::npos);
     EXPECT_NE(note("12/5", "2.4")
-                  .find("Calcula con decimales. Entre n\u00FAmeros enteros no tiene valor: La divisi\u00F3n 12 : 5 no "
-                        "es exacta"),
+                  .find("Calcula con decimales. Paso a paso con n\u00FAmeros enteros no se puede "
+                        "calcular. La divisi\u00F3n 12 : 5 no es exacta"),
               std::string::npos);
     EXPECT_EQ(note("2*3+4", "10"), "") << "both read it alike";
     EXPECT_EQ(note("2*(-3)+4", "-2"), "");
