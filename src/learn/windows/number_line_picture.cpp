@@ -66,6 +66,82 @@ void Arrowhead(QPainter& p, QPointF tip, QPointF from, qreal size) {
     p.fillPath(head, p.pen().color());
 }
 
+// Where the picture's parts go: the integers at even steps along a line across the picture.
+struct Frame {
+    Frame(const Drawn& drawn, const QRectF& area, qreal label_height)
+        : d(drawn),
+          rect(area),
+          h(label_height),
+          pen(std::max<qreal>(1.0, label_height / 12)),
+          pitch(area.width() / static_cast<qreal>(drawn.high - drawn.low + 1)),
+          axis(area.top() + label_height * 3.2) {}
+    qreal X(std::int64_t n) const { return rect.left() + pitch * (static_cast<qreal>(n - d.low) + 0.5); }
+    Drawn d;
+    QRectF rect;
+    qreal h, pen, pitch, axis;
+};
+
+// The line with its arrow, a tick and a label at each integer; 0 and the numbers shown in bold.
+void DrawAxis(QPainter& p, const Frame& f, const QFont& font) {
+    p.setPen(QPen(Qt::black, f.pen));
+    p.drawLine(QPointF(f.rect.left() + 2, f.axis), QPointF(f.rect.right() - 2, f.axis));
+    Arrowhead(p, QPointF(f.rect.right() - 1, f.axis), QPointF(f.rect.left(), f.axis), f.h * 0.5);
+    for (std::int64_t n = f.d.low; n <= f.d.high; ++n) {
+        p.drawLine(QPointF(f.X(n), f.axis - f.h * 0.25), QPointF(f.X(n), f.axis + f.h * 0.25));
+        QFont label = font;
+        label.setBold(n == 0 || n == f.d.a || n == f.d.b);
+        p.setFont(label);
+        p.drawText(QRectF(f.X(n) - f.pitch / 2, f.axis + f.h * 0.35, f.pitch, f.h * 1.2),
+                   Qt::AlignHCenter | Qt::AlignTop, Label(n));
+    }
+}
+
+void Dot(QPainter& p, const Frame& f, std::int64_t n) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(guikit::FromBgr(guikit::colour::kNavy));
+    p.drawEllipse(QPointF(f.X(n), f.axis), f.h * 0.22, f.h * 0.22);
+}
+
+// An arrow from one number to another above the line, with its size written over it.
+void Arc(QPainter& p, const Frame& f, std::int64_t from, std::int64_t to, const QString& size) {
+    const QColor accent = guikit::FromBgr(guikit::colour::kNavy);
+    const qreal rise = f.h * 0.9, foot = f.axis - f.h * 0.3;
+    p.setPen(QPen(accent, f.pen * 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path(QPointF(f.X(from), foot));
+    const QPointF control((f.X(from) + f.X(to)) / 2, foot - rise * 2);
+    path.quadTo(control, QPointF(f.X(to), foot));
+    p.drawPath(path);
+    Arrowhead(p, QPointF(f.X(to), foot), control, f.h * 0.45);
+    p.setPen(accent);
+    p.drawText(QRectF(std::min(f.X(from), f.X(to)), foot - rise - f.h * 1.3, std::abs(f.X(to) - f.X(from)), f.h * 1.2),
+               Qt::AlignHCenter | Qt::AlignBottom, size);
+}
+
+// The jump, the two opposites or the distance to 0.
+void DrawShown(QPainter& p, const Frame& f) {
+    const Drawn& d = f.d;
+    switch (d.shows) {
+    case NumberLine::Shows::Jump:
+        Arc(p, f, d.a, d.b, (d.b > d.a ? QStringLiteral("+") : QString()) + Label(d.b - d.a));
+        Dot(p, f, d.a);
+        Dot(p, f, d.b);
+        break;
+    case NumberLine::Shows::Opposite:
+        if (d.a != 0) {
+            Arc(p, f, 0, d.a, Label(std::abs(d.a)));
+            Arc(p, f, 0, d.b, Label(std::abs(d.a)));
+        }
+        Dot(p, f, d.a);
+        Dot(p, f, d.b);
+        break;
+    case NumberLine::Shows::Distance:
+        if (d.a != 0) Arc(p, f, d.a, 0, Label(std::abs(d.a)));
+        Dot(p, f, d.a);
+        break;
+    }
+}
+
 }  // namespace
 
 QTextCharFormat NumberLinePicture::Place(const NumberLine& line) {
@@ -87,72 +163,14 @@ QSizeF NumberLinePicture::intrinsicSize(QTextDocument* doc, int, const QTextForm
 
 void NumberLinePicture::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
                                    const QTextFormat& format) {
-    const Drawn d = Of(format);
     const QFont font = LabelFont(doc->defaultFont(), least_);
-    const QFontMetricsF m(font);
-    const qreal h = m.height(), pen = std::max<qreal>(1.0, h / 12);
-    const qreal pitch = rect.width() / static_cast<qreal>(d.high - d.low + 1);
-    const auto x = [&](std::int64_t n) { return rect.left() + pitch * (static_cast<qreal>(n - d.low) + 0.5); };
-    const qreal axis = rect.top() + h * 3.2;
-    QPainter& p = *painter;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(font);
-    p.setPen(QPen(Qt::black, pen));
-    p.drawLine(QPointF(rect.left() + 2, axis), QPointF(rect.right() - 2, axis));
-    Arrowhead(p, QPointF(rect.right() - 1, axis), QPointF(rect.left(), axis), h * 0.5);
-    for (std::int64_t n = d.low; n <= d.high; ++n) {
-        p.drawLine(QPointF(x(n), axis - h * 0.25), QPointF(x(n), axis + h * 0.25));
-        QFont label = font;
-        label.setBold(n == 0 || n == d.a || n == d.b);
-        p.setFont(label);
-        p.drawText(QRectF(x(n) - pitch / 2, axis + h * 0.35, pitch, h * 1.2), Qt::AlignHCenter | Qt::AlignTop,
-                   Label(n));
-    }
-    p.setFont(font);
-    const QColor accent = guikit::FromBgr(guikit::colour::kNavy);
-    const auto dot = [&](std::int64_t n) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(accent);
-        p.drawEllipse(QPointF(x(n), axis), h * 0.22, h * 0.22);
-    };
-    // An arrow from one number to another above the line, with its size written over it.
-    const auto arc = [&](std::int64_t from, std::int64_t to, qreal rise, const QString& size) {
-        p.setPen(QPen(accent, pen * 1.6));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath path(QPointF(x(from), axis - h * 0.3));
-        const QPointF control((x(from) + x(to)) / 2, axis - h * 0.3 - rise * 2);
-        path.quadTo(control, QPointF(x(to), axis - h * 0.3));
-        p.drawPath(path);
-        Arrowhead(p, QPointF(x(to), axis - h * 0.3), control, h * 0.45);
-        p.setPen(accent);
-        p.drawText(
-            QRectF(std::min(x(from), x(to)), axis - h * 0.3 - rise - h * 1.3, std::abs(x(to) - x(from)), h * 1.2),
-            Qt::AlignHCenter | Qt::AlignBottom, size);
-    };
-    const qreal rise = h * 0.9;
-    switch (d.shows) {
-    case NumberLine::Shows::Jump: {
-        const std::int64_t by = d.b - d.a;
-        arc(d.a, d.b, rise, (by > 0 ? QStringLiteral("+") : QString()) + Label(by));
-        dot(d.a);
-        dot(d.b);
-        break;
-    }
-    case NumberLine::Shows::Opposite:
-        if (d.a != 0) {
-            arc(0, d.a, rise, Label(std::abs(d.a)));
-            arc(0, d.b, rise, Label(std::abs(d.a)));
-        }
-        dot(d.a);
-        dot(d.b);
-        break;
-    case NumberLine::Shows::Distance:
-        if (d.a != 0) arc(d.a, 0, rise, Label(std::abs(d.a)));
-        dot(d.a);
-        break;
-    }
-    p.restore();
+    const Frame f(Of(format), rect, QFontMetricsF(font).height());
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    DrawAxis(*painter, f, font);
+    painter->setFont(font);
+    DrawShown(*painter, f);
+    painter->restore();
 }
 
 }  // namespace learn
