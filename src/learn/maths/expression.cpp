@@ -454,6 +454,47 @@ void Flatten(const NodePtr& node, bool negative, std::vector<Integer>& values, u
     }
 }
 
+// Whether two sums of numbers differ in their terms, as written.
+bool ExpressionTreeDiffers(const NodePtr& a, const NodePtr& b) {
+    if (a->kind != b->kind) return true;
+    if (a->kind == Kind::Number) return a->value != b->value || a->plus != b->plus;
+    if (a->kind == Kind::Bracket) return true;
+    if (a->terms.size() != b->terms.size()) return true;
+    for (std::size_t i = 0; i < a->terms.size(); ++i)
+        if (a->terms[i].minus != b->terms[i].minus || ExpressionTreeDiffers(a->terms[i].node, b->terms[i].node))
+            return true;
+    return false;
+}
+
+// Whether brackets around a sum stand anywhere in the tree.
+bool HoldsSumBracket(const NodePtr& node) {
+    if (node->kind == Kind::Bracket && node->inner->kind == Kind::Sum) return true;
+    bool found = false;
+    ForEachChild(*node, [&](const NodePtr& child) { found = found || HoldsSumBracket(child); });
+    return found;
+}
+
+// The innermost brackets around sums taken away, one level: their terms join the sum around
+// them, each sign changed where a minus stood before the brackets.
+NodePtr PeelInnermost(const NodePtr& node, unsigned& did) {
+    if (node->kind == Kind::Bracket) {
+        if (node->inner->kind == Kind::Sum && !HoldsSumBracket(node->inner)) return node->inner;
+        return Wrap(Kind::Bracket, PeelInnermost(node->inner, did), node->shape);
+    }
+    if (node->kind != Kind::Sum) return node;
+    std::vector<Term> terms;
+    for (const Term& term : node->terms) {
+        const NodePtr peeled = PeelInnermost(term.node, did);
+        if (term.node->kind != Kind::Bracket || peeled->kind != Kind::Sum) {
+            terms.push_back(Term{term.minus, peeled});
+            continue;
+        }
+        if (term.minus) did |= kMinusBracket;
+        for (const Term& inside : peeled->terms) terms.push_back(Term{inside.minus != term.minus, inside.node});
+    }
+    return Sum(std::move(terms));
+}
+
 bool OnlySums(const NodePtr& node, bool& opened) {
     switch (node->kind) {
     case Kind::Number: return true;
@@ -549,10 +590,18 @@ Working WorkOut(const NodePtr& expression, bool one_per_line) {
 std::optional<std::vector<Line>> BracketsFirst(const NodePtr& expression) {
     bool opened = false;
     if (!OnlySums(expression, opened) || !opened) return std::nullopt;
+    std::vector<Line> lines{Line{expression, 0, 0}};
+    NodePtr tree = expression;
+    while (HoldsSumBracket(tree)) {  // a level of brackets a line, from the inside out
+        unsigned did = kUnbracket;
+        tree = PeelInnermost(tree, did);
+        lines.push_back(Line{tree, did, 0});
+    }
     std::vector<Integer> values;
     unsigned did = kUnbracket;
-    Flatten(expression, false, values, did);
-    std::vector<Line> lines{Line{expression, 0, 0}, Line{SumOf(values), did, 0}};
+    Flatten(tree, false, values, did);
+    const NodePtr flat = SumOf(values);
+    if (ExpressionTreeDiffers(flat, tree)) lines.push_back(Line{flat, did, 0});  // "− (−5)" as "+ 5"
     if (values.size() == 1) {
         lines.back().tree = Number(values[0]);
         return lines;
@@ -565,9 +614,10 @@ std::optional<std::vector<Line>> BracketsFirst(const NodePtr& expression) {
         else
             positives += v, ++count_positive;
     }
-    if ((count_positive > 1 || count_negative > 1) && count_positive > 0 && count_negative > 0)
-        lines.push_back(Line{SumOf({positives, Integer(-negatives)}), kTogether, 0});
-    lines.push_back(Line{Number(positives - negatives), kSums, 0});
+    const bool together = count_positive > 1 || count_negative > 1;
+    const bool both = count_positive > 0 && count_negative > 0;
+    if (together && both) lines.push_back(Line{SumOf({positives, Integer(-negatives)}), kTogether, 0});
+    lines.push_back(Line{Number(positives - negatives), together && !both ? kTogether : kSums, 0});
     return lines;
 }
 

@@ -100,7 +100,7 @@ enum Did : unsigned {
     kProducts = 1u << 6,        // multiplications and divisions, left to right
     kSums = 1u << 7,            // additions and subtractions, left to right
     kUnbracket = 1u << 8,       // the brackets of a number taken away
-    kTogether = 1u << 14,       // the positives added together and the negatives together
+    kTogether = 1u << 14,       // the numbers of the same sign added together
     kMinusBracket = 1u << 15,   // a minus before brackets taken away changes the signs inside
     kWithinBrackets = 1u << 0,  // the operations inside were inside brackets
     kWithinBars = 1u << 16,     // ... or inside the bars of an absolute value

@@ -52,7 +52,7 @@ std::vector<std::string> Operations(unsigned did, bool inside = false) {
     if (did & expr::kOpposite) names.emplace_back("opuesto");
     if (did & expr::kProducts) names.emplace_back("multiplicaciones y divisiones de izquierda a derecha");
     if (did & expr::kTogether)
-        names.emplace_back("se suman los positivos por un lado y los negativos por otro");
+        names.emplace_back("se suman los n\u00FAmeros del mismo signo");
     else if (did & expr::kSums)
         names.emplace_back("sumas y restas de izquierda a derecha");
     if (did & expr::kUnbracket)

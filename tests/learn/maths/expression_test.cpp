@@ -86,7 +86,13 @@ TEST(Combined, BracketsFirstForSumsAndDifferencesOnly) {
     const auto nested = expr::BracketsFirst(Read("-(3 - (-2 + 5)) - [4 + (-1)]"));
     ASSERT_TRUE(nested);
     EXPECT_EQ(Lines(*nested).back(), "\u22123");
-    EXPECT_EQ(Lines(*nested)[1], "\u22123 \u2212 2 + 5 \u2212 4 + 1");
+    EXPECT_EQ(Lines(*nested), (std::vector<std::string>{
+                                  "\u2212(3 \u2212 (\u22122 + 5)) \u2212 [4 + (\u22121)]",
+                                  "\u2212(3 + 2 \u2212 5) \u2212 4 \u2212 (\u22121)",  // a level of brackets a line
+                                  "\u22123 \u2212 2 + 5 \u2212 4 \u2212 (\u22121)", "\u22123 \u2212 2 + 5 \u2212 4 + 1",
+                                  "6 \u2212 9", "\u22123"}));
+    EXPECT_EQ(Lines(*expr::BracketsFirst(Read("(1 + 2) + (3 + 4) + 5"))),
+              (std::vector<std::string>{"(1 + 2) + (3 + 4) + 5", "1 + 2 + 3 + 4 + 5", "15"}));
     EXPECT_FALSE(expr::BracketsFirst(Read("2 · (3 − 1)"))) << "a product";
     EXPECT_FALSE(expr::BracketsFirst(Read("3 − (−2)"))) << "only a number in brackets";
 }
