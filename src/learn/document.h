@@ -43,12 +43,14 @@ struct Steps {
 };
 
 // A number line (recta numérica): a jump from `a` to `b` (a sum of two integers), `a` and its
-// opposite, or the distance from `a` to 0 (its absolute value). `text` says what it shows.
+// opposite, the distance from `a` to 0 (its absolute value), or `points` marked on it (integers
+// put in order). `text` says what it shows.
 struct NumberLine {
-    enum class Shows { Jump, Opposite, Distance };
+    enum class Shows { Jump, Opposite, Distance, Points };
     Shows shows = Shows::Jump;
     std::int64_t a = 0, b = 0;
     std::string text;
+    std::vector<std::int64_t> points;  // Points
 };
 
 struct Block {

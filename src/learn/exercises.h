@@ -21,10 +21,33 @@
 namespace learn {
 
 // New kinds go at the end: the order is the order the windows offer them in.
-enum class Kind { Factorise, Gcd, Lcm, ToBase, FromBase, IsPrime, Divisors, Problem, Binary };
+enum class Kind {
+    Factorise,
+    Gcd,
+    Lcm,
+    ToBase,
+    FromBase,
+    IsPrime,
+    Divisors,
+    Problem,
+    Binary,
+    // Integers: their ranges may go below 0.
+    IntegerSums,      // sums and differences
+    IntegerBrackets,  // taking brackets away
+    IntegerProducts,  // products and quotients: the sign rule
+    IntegerOrder,     // ordering: two with < or >, or a list from least to greatest
+    IntegerAbsolute,  // absolute value and opposite
+    IntegerPowers,    // powers of negative bases, −3² against (−3)²
+    IntegerCombined,  // combined operations
+    IntegerProblem    // word problems told without signs
+};
 
-// What an exercise of a kind is made from when it is taken from the board: its N, or its series.
-enum class Takes { N, Series };
+// An exercise with integers: its range may go below 0.
+bool IsIntegerKind(Kind kind);
+
+// What an exercise of a kind is made from when it is taken from the board: its N, its series,
+// the operation panel's expression, or nothing (it is always drawn).
+enum class Takes { N, Series, Expression, Nothing };
 
 // A kind of exercise as the windows offer it.
 struct KindInfo {
@@ -41,7 +64,7 @@ const KindInfo& InfoOf(Kind kind);
 
 // The kind's name as the window offers it: "Descomponer", "m.c.d.", "m.c.m.", "Pasar a base b",
 // "Pasar a decimal", "¿Es primo?", "Divisores de N", "Problemas de m.c.d. y m.c.m.",
-// "Base 2 (ida y vuelta)".
+// "Base 2 (ida y vuelta)", "Enteros: sumas y restas", ...
 std::string KindName(Kind kind);
 
 struct Range {
@@ -61,7 +84,10 @@ struct Exercise {
     int base = 10;                      // ToBase, FromBase, Binary
     std::string digits;                 // FromBase, Binary: N written in the base
     bool from_base = false;             // Binary: read the digits in base 10 (else write N in base 2)
-    int story = 0;                      // Problem: which story it tells
+    int story = 0;                      // Problem, SignedProblem: which story it tells
+    std::string expression;             // the integer kinds but Order and SignedProblem: the operation, as written
+
+    bool Posed() const { return !numbers.empty() || !expression.empty(); }
 
     std::string Question() const;  // the statement, in Spanish
     std::string Answer() const;    // the key: "2³ · 3² · 5", "6", "221", "25", "no, 7"
@@ -121,10 +147,11 @@ private:
 // An exercise drawn until Variety welcomes it (a bounded number of tries, then one it does not).
 Exercise DrawVaried(Kind kind, const Plan& plan, Draws& draws, Variety& variety);
 
-// An exercise from the board: its N (Factorise, ToBase, FromBase, IsPrime, Divisors, Binary; the
-// series' numbers when there is no N) or its series (Gcd, Lcm, Problem: the numbers but 0); a
-// change of base goes to the chosen base (2 when there is none, or it is 10). Empty `numbers`
-// when the board has nothing for the kind; MissingFromBoard then says what is missing.
+// An exercise from the board (not Posed() when it has nothing for the kind): its N (Factorise, ToBase, FromBase,
+// IsPrime, Divisors, Binary; the series' numbers when there is no N) or its series (Gcd, Lcm, Problem: the numbers but
+// 0); a change of base goes to the chosen base (2 when there is none, or it is 10). Empty `numbers` when the board has
+// nothing for the kind; MissingFromBoard then says what is missing. The kinds of operations with integers take the
+// operation panel's expression, ordering takes the series.
 Exercise FromBoard(Kind kind, const Board& board);
 std::string MissingFromBoard(Kind kind, const Board& board);
 

@@ -48,7 +48,24 @@ enum class Hint {
     NotDivisor,      // a number given as a divisor that is not one
     TrivialDivisor,  // 1 or the number itself given to show that it is not prime
     MissingDivisor,  // a list of divisors that lacks some
-    WhichOne         // a word problem answered with the m.c.d. where it asks for the m.c.m., or the other way
+    WhichOne,        // a word problem answered with the m.c.d. where it asks for the m.c.m., or the other way
+    // Integers: the mistakes pupils are known to make, in the order teachers list them.
+    SignAsOperation,   // 8 − (−5) = 8 − 5
+    AddedAbsolutes,    // −8 + 5 = −13
+    WrongSignKept,     // −9 + 4 = 5
+    OrderByAbsolute,   // −8 > −3
+    ProductSignRule,   // (−4) · (−3) = −12; also (−2)³ = 8
+    SubtractShrinks,   // 5 − (−3) = 2, only the value written
+    BracketSigns,      // 8 − (−3 + 5) = 8 − 3 + 5
+    LeftToRight,       // 3 + 4 · (−2) = 7 · (−2)
+    WordSign,          // "baja 5 grados" written as + 5
+    ProductRuleInSum,  // −7 + (−2) = 9
+    NegativeAbsolute,  // |−7| = −7
+    OppositeSame,      // op(−6) = −6
+    MinusSquare,       // −3² = 9
+    Arithmetic,        // the signs right, an operation's result wrong: −8 + 13 = 6
+    SignLost,          // −5 + 2 · 3 = 5 + 6
+    Unfinished         // every line keeps the value, and the last is not a number yet
 };
 
 struct Verdict {
@@ -56,6 +73,7 @@ struct Verdict {
     Hint hint;
     std::string message;       // the Spanish text shown
     std::size_t position = 0;  // Unreadable: the character (from 0) where reading stopped
+    std::size_t line = 0;      // the pupil's first wrong line, from 1; 0 when the verdict is not about a line
 };
 
 // True when the verdict decides the exercise: an answer that was read and is complete. Nothing
@@ -76,5 +94,16 @@ Verdict CheckDivisors(std::int32_t n, std::string_view answer);
 // follow the number ("36 minutos"). `which` is the hint that says which one the question asks for.
 Verdict CheckProblem(const std::vector<std::int32_t>& numbers, bool gcd, const std::string& which,
                      std::string_view answer);
+
+// Combined operations with integers: the value (`−9`, `-9`, `(−9)`), or lines of working ending in
+// it, one a line or joined by "=" ("8 − (−5) = 8 + 5 = 13"). Each line is held against the one
+// before; the first that does not keep the value is named (`line`) with its mistake. `expression`
+// in school notation (learn/school/expressions.h); one that cannot be worked out throws
+// std::invalid_argument.
+Verdict CheckCombined(std::string_view expression, std::string_view answer);
+// Ordering integers. Two numbers: a bare "<" or ">" states `numbers[0] ? numbers[1]`, and any true
+// statement with both numbers is right ("−8 < −3", "−3 > −8"). More: the list from least to
+// greatest, with "<" or commas. At least two numbers, all different.
+Verdict CheckOrder(const std::vector<std::int64_t>& numbers, std::string_view answer);
 
 }  // namespace learn

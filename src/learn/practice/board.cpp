@@ -5,6 +5,7 @@
 
 #include "learn/exercises.h"
 #include "learn/practice/kinds.h"
+#include "learn/school/expressions.h"
 #include "learn/wording/plans.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
@@ -47,9 +48,38 @@ int StoryFor(const std::vector<std::int32_t>& numbers) {
 
 }  // namespace
 
+namespace {
+
+// The operation panel's expression, when school reads it and it has a whole value.
+bool Workable(const std::string& expression) {
+    const ExpressionRead read = ReadExpression(expression);
+    return read.tree && expr::Evaluate(read.tree).value.has_value();
+}
+
+// The series' different numbers, in order, to put in order.
+std::vector<std::int32_t> DifferentOfSeries(const Board& board) {
+    std::vector<std::int32_t> v;
+    for (std::int32_t s : board.series)
+        if (std::find(v.begin(), v.end(), s) == v.end()) v.push_back(s);
+    return v;
+}
+
+}  // namespace
+
 Exercise FromBoard(Kind kind, const Board& board) {
     Exercise e;
     e.kind = kind;
+    switch (InfoOf(kind).takes) {
+    case Takes::Expression:
+        if (Workable(board.expression)) e.expression = ExpressionText(ReadExpression(board.expression).tree);
+        return e;
+    case Takes::Nothing: return e;
+    case Takes::Series:
+        if (kind != Kind::IntegerOrder) break;
+        if (DifferentOfSeries(board).size() >= 2) e.numbers = DifferentOfSeries(board);
+        return e;
+    case Takes::N: break;
+    }
     const int chosen = board.chosen_base.value_or(0);
     e.base = chosen >= 2 && chosen <= 16 && chosen != 10 ? chosen : 2;
     if (IsGroupKind(kind)) {
@@ -72,7 +102,8 @@ Exercise FromBoard(Kind kind, const Board& board) {
 }
 
 std::string MissingFromBoard(Kind kind, const Board& board) {
-    if (!FromBoard(kind, board).numbers.empty()) return {};
+    if (FromBoard(kind, board).Posed()) return {};
+    if (IsIntegerKind(kind)) return InfoOf(kind).missing;
     if (IsGroupKind(kind)) {
         const std::vector<std::int32_t> group = GroupOfSeries(board);
         const bool zero = std::find(board.series.begin(), board.series.end(), 0) != board.series.end();

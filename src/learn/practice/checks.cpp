@@ -180,7 +180,7 @@ Verdict JudgeFactorisation(std::int32_t n, const reading::Reading<reading::Chain
 
 bool Decides(const Verdict& verdict) {
     return verdict.hint != Hint::Unreadable && verdict.hint != Hint::Empty && verdict.hint != Hint::NeedYesNo &&
-           verdict.hint != Hint::NeedDivisor;
+           verdict.hint != Hint::NeedDivisor && verdict.hint != Hint::Unfinished;
 }
 
 Verdict CheckFactorisation(std::int32_t n, std::string_view answer) {

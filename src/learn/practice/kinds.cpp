@@ -9,10 +9,13 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "learn/combined.h"
 #include "learn/maths/bases.h"
 #include "learn/maths/factors.h"
 #include "learn/practice/draw.h"
+#include "learn/practice/integers.h"
 #include "learn/procedure.h"
+#include "learn/school/expressions.h"
 #include "learn/school/writing.h"
 #include "learn/wording/plans.h"
 #include "learn/wording/questions.h"
@@ -49,6 +52,18 @@ Verdict FromBaseCheck(const Exercise& e, std::string_view a) { return CheckFromB
 Document FromBaseSolution(const Exercise& e) { return FromBaseWorking(ChangeOfBase(FromBaseValue(e), e.base)); }
 std::vector<std::string> FromBaseStepsOf(const Exercise& e) { return FromBaseSteps(FromBaseValue(e), e.base); }
 
+// The kinds with integers.
+std::vector<std::int64_t> Wide(const std::vector<std::int32_t>& v) { return {v.begin(), v.end()}; }
+
+expr::Integer ValueOf(const std::string& expression) { return *expr::Evaluate(ReadExpression(expression).tree).value; }
+std::string ValueText(const Exercise& e) { return ExpressionText(expr::Number(ValueOf(e.expression))); }
+std::string OperationKeyLine(const Exercise& e) { return questions::CalculateKeyLine(e.expression, ValueText(e)); }
+Verdict OperationCheck(const Exercise& e, std::string_view a) { return CheckCombined(e.expression, a); }
+Document OperationSolution(const Exercise& e) {
+    return Joined(CombinedSection(e.expression), NumberLineSection(e.expression));
+}
+std::vector<std::string> OperationSteps(const Exercise& e) { return CombinedSteps(e.expression); }
+
 struct Rules {
     KindInfo info;
     std::optional<Exercise> (*draw)(const Plan&, Draws&);
@@ -62,6 +77,14 @@ struct Rules {
 };
 
 std::string NoUnfit(const Plan&) { return {}; }
+
+// An operation with integers: what it asks first, how it is drawn, its key name.
+#define ENTEROS_OPERATION_KIND(KIND, NAME, KEY, DRAW, LEAD)                                                          \
+    {                                                                                                                \
+        {Kind::KIND, NAME, Takes::Expression, plans::kNeedsExpression, KEY}, DRAW, draw::UnfitSigned,                \
+            [](const Exercise& e) { return questions::Calculate(LEAD, e.expression); }, ValueText, OperationKeyLine, \
+            OperationCheck, OperationSolution, OperationSteps                                                        \
+    }
 
 // In the order of Kind.
 const Rules kRules[] = {
@@ -162,7 +185,51 @@ const Rules kRules[] = {
      },
      [](const Exercise& e) { return e.from_base ? FromBaseSolution(e) : ToBaseSolution(e); },
      [](const Exercise& e) { return e.from_base ? FromBaseStepsOf(e) : ToBaseStepsOf(e); }},
+    ENTEROS_OPERATION_KIND(IntegerSums, "Enteros: sumas y restas", "enteros-sumas", draw::Sums, questions::kSums),
+    ENTEROS_OPERATION_KIND(IntegerBrackets, "Enteros: quitar paréntesis", "enteros-parentesis", draw::Brackets,
+                           questions::kBrackets),
+    ENTEROS_OPERATION_KIND(IntegerProducts, "Enteros: multiplicar y dividir", "enteros-productos", draw::Products,
+                           questions::kProducts),
+    {{Kind::IntegerOrder, "Enteros: ordenar", Takes::Series, plans::kNeedsTwoIntegers, "enteros-orden"},
+     draw::Order,
+     draw::UnfitSigned,
+     [](const Exercise& e) { return questions::Order(Wide(e.numbers)); },
+     [](const Exercise& e) {
+         return e.numbers.size() == 2 ? std::string(e.numbers[0] < e.numbers[1] ? "<" : ">")
+                                      : questions::OrderKey(Wide(e.numbers));
+     },
+     [](const Exercise& e) { return questions::OrderKey(Wide(e.numbers)); },
+     [](const Exercise& e, std::string_view a) { return CheckOrder(Wide(e.numbers), a); },
+     [](const Exercise& e) { return OrderSolution(Wide(e.numbers)); },
+     [](const Exercise& e) { return OrderSteps(Wide(e.numbers)); }},
+    ENTEROS_OPERATION_KIND(IntegerAbsolute, "Enteros: valor absoluto y opuesto", "enteros-absoluto", draw::Absolute,
+                           questions::kAbsolute),
+    ENTEROS_OPERATION_KIND(IntegerPowers, "Enteros: potencias", "enteros-potencias", draw::SignedPowers,
+                           questions::kPowers),
+    ENTEROS_OPERATION_KIND(IntegerCombined, "Enteros: operaciones combinadas", "enteros-combinadas", draw::Combined,
+                           questions::kCombined),
+    {{Kind::IntegerProblem, "Enteros: problemas", Takes::Nothing, plans::kOwnStory, "enteros-problemas"},
+     draw::SignedProblem,
+     draw::UnfitSigned,
+     [](const Exercise& e) { return SignedStoryOf(e).statement(e.numbers); },
+     [](const Exercise& e) { return SignedStoryOf(e).answer(SignedProblemValue(e)); },
+     [](const Exercise& e) {
+         const SignedStory& story = SignedStoryOf(e);
+         const std::int64_t x = SignedProblemValue(e);
+         return story.operation(e.numbers) + ". " + story.result(x);
+     },
+     [](const Exercise& e, std::string_view a) {
+         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e),
+                                   SignedStoryOf(e).statement(e.numbers), a);
+     },
+     [](const Exercise& e) {
+         const SignedStory& story = SignedStoryOf(e);
+         return SignedProblemSolution(story, e.numbers, SignedProblemValue(e),
+                                      CombinedSection(story.operation(e.numbers)));
+     },
+     [](const Exercise& e) { return SignedProblemSteps(SignedStoryOf(e).operation(e.numbers)); }},
 };
+#undef ENTEROS_OPERATION_KIND
 
 const Rules& RulesOf(Kind kind) { return kRules[static_cast<std::size_t>(kind)]; }
 
@@ -173,6 +240,44 @@ const std::array<KindInfo, std::size(kRules)> kInfos = [] {
 }();
 
 }  // namespace
+
+bool IsIntegerKind(Kind k) { return static_cast<int>(k) >= static_cast<int>(Kind::IntegerSums); }
+
+const SignedStory& SignedStoryOf(const Exercise& e) {
+    const std::span<const SignedStory> stories = SignedStories();
+    return stories[static_cast<std::size_t>(e.story) % stories.size()];
+}
+
+// The story's operation with each amount's sign, worked out; a date across the start of the era
+// counts one more, as there is no year 0.
+std::int64_t SignedProblemValue(const Exercise& e) {
+    const SignedStory& story = SignedStoryOf(e);
+    const std::int64_t v = ValueOf(story.operation(e.numbers)).get_si();
+    return story.years && v >= 0 ? v + 1 : v;
+}
+
+std::vector<std::int64_t> SignSlips(const Exercise& e) {
+    const SignedStory& story = SignedStoryOf(e);
+    const expr::NodePtr tree = ReadExpression(story.operation(e.numbers)).tree;
+    std::vector<std::int64_t> slips;
+    for (std::size_t k = 0; k < tree->terms.size(); ++k) {
+        std::vector<expr::Term> terms = tree->terms;
+        terms[k].minus = !terms[k].minus;
+        std::int64_t v = expr::Evaluate(expr::Sum(terms)).value->get_si();
+        if (story.years && v >= 0) v += 1;
+        if (v != SignedProblemValue(e)) slips.push_back(v);
+    }
+    const std::int64_t value = SignedProblemValue(e);
+    if (value < 0) slips.push_back(-value);  // the answer below zero written without its sign
+    return slips;
+}
+
+std::optional<std::int64_t> WithYearZero(const Exercise& e) {
+    const SignedStory& story = SignedStoryOf(e);
+    const std::int64_t v = ValueOf(story.operation(e.numbers)).get_si();
+    if (story.years && v >= 0) return v;
+    return std::nullopt;
+}
 
 bool IsGroupKind(Kind k) { return k == Kind::Gcd || k == Kind::Lcm || k == Kind::Problem; }
 
@@ -208,19 +313,28 @@ bool Exercise::Trivial() const {
 
 std::string Exercise::Identity() const {
     std::vector<std::int32_t> sorted = numbers;
-    if (IsGroupKind(kind)) std::sort(sorted.begin(), sorted.end());
+    if (IsGroupKind(kind) || kind == Kind::IntegerOrder) std::sort(sorted.begin(), sorted.end());
     std::string id = std::to_string(static_cast<int>(kind)) + ":";
     for (std::int32_t x : sorted) id += std::to_string(x) + ",";
-    for (const std::string& part : {std::to_string(base), digits, std::string(from_base ? "1" : "0"),
-                                    kind == Kind::Problem ? std::to_string(story) : std::string()})
+    for (const std::string& part :
+         {std::to_string(base), digits, std::string(from_base ? "1" : "0"),
+          kind == Kind::Problem || kind == Kind::IntegerProblem ? std::to_string(story) : std::string(), expression})
         id.append(":").append(part);
     return id;
 }
 
-std::string Unfit(Kind kind, const Plan& plan) { return RulesOf(kind).unfit(draw::Cleaned(plan)); }
+namespace {
+
+Plan CleanedFor(Kind kind, const Plan& plan) {
+    return IsIntegerKind(kind) ? draw::CleanedSigned(plan) : draw::Cleaned(plan);
+}
+
+}  // namespace
+
+std::string Unfit(Kind kind, const Plan& plan) { return RulesOf(kind).unfit(CleanedFor(kind, plan)); }
 
 Exercise Draw(Kind kind, const Plan& plan, Draws& draws) {
-    const Plan p = draw::Cleaned(plan);
+    const Plan p = CleanedFor(kind, plan);
     std::optional<Exercise> e = RulesOf(kind).draw(p, draws);
     if (!e) {
         const std::string why = RulesOf(kind).unfit(p);

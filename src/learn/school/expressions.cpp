@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/school/expressions.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -466,5 +467,169 @@ private:
 std::string ExpressionText(const expr::NodePtr& tree) { return Write(tree, Slot::Alone); }
 
 ExpressionRead ReadExpression(std::string_view text, Notation notation) { return Reader(text, notation).Read(); }
+
+namespace {
+
+bool IsMinus(char32_t c) { return c == U'-' || c == U'\u2212' || c == U'\u2013'; }
+bool IsDigit(const std::u32string& t, std::size_t k) { return k < t.size() && IsDigit(t[k]); }
+// Three digits from k and no fourth: a group of thousands after a blank ("12 345").
+bool Thousands(const std::u32string& t, std::size_t k) {
+    return IsDigit(t, k) && IsDigit(t, k + 1) && IsDigit(t, k + 2) && !IsDigit(t, k + 3);
+}
+
+}  // namespace
+
+OrderRead ReadOrder(std::string_view answer) {
+    const std::u32string t = util::ToUtf32(std::string(answer));
+    OrderRead read;
+    const auto stop = [&](ExpressionStop::Why why, std::size_t k) {
+        ExpressionStop s;
+        s.why = why;
+        s.position = k;
+        s.before = util::ToUtf8(t.substr(0, k));
+        if (k < t.size()) s.found = util::ToUtf8(t[k]);
+        read.stop = s;
+        return read;
+    };
+    std::size_t k = 0;
+    bool want_number = true;  // a number may come (at the start, or after a sign)
+    const auto skip = [&] {
+        while (k < t.size() && IsBlank(t[k])) ++k;
+    };
+    for (skip(); k < t.size(); skip()) {
+        const char32_t c = t[k];
+        if (c == U'<' || c == U'>' || c == U',' || c == U';') {
+            if (read.signs.size() >= read.numbers.size() && !read.numbers.empty())
+                return stop(ExpressionStop::Why::NumberExpected, k);
+            read.signs += c == U';' ? ',' : static_cast<char>(c);
+            ++k;
+            want_number = true;
+            continue;
+        }
+        if (!want_number)
+            return stop(read.numbers.empty() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::SideBySide, k);
+        const std::size_t start = k;
+        const bool bracket = c == U'(';
+        if (bracket) {
+            ++k;
+            skip();
+        }
+        bool minus = false;
+        if (k < t.size() && (IsMinus(t[k]) || t[k] == U'+')) {
+            minus = IsMinus(t[k]);
+            ++k;
+            skip();
+        }
+        std::string digits;
+        while (k < t.size() && (IsDigit(t, k) || (!digits.empty() && IsBlank(t[k]) && Thousands(t, k + 1)))) {
+            if (!IsBlank(t[k])) digits += static_cast<char>(t[k]);
+            ++k;
+        }
+        if (digits.empty())
+            return stop(k < t.size() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::NumberExpected, k);
+        if (digits.size() > 30) return stop(ExpressionStop::Why::TooLong, start);
+        if (bracket) {
+            skip();
+            if (k >= t.size() || t[k] != U')') return stop(ExpressionStop::Why::Unclosed, start);
+            ++k;
+        }
+        expr::Integer v(digits, 10);
+        read.numbers.push_back(minus ? expr::Integer(-v) : v);
+        if (read.signs.size() + 1 < read.numbers.size()) return stop(ExpressionStop::Why::SideBySide, start);
+        want_number = false;
+    }
+    if (read.numbers.empty() && read.signs.empty()) return stop(ExpressionStop::Why::Empty, 0);
+    if (!read.numbers.empty() && read.signs.size() >= read.numbers.size())
+        return stop(ExpressionStop::Why::NumberExpected, t.size());
+    return read;
+}
+
+namespace {
+
+// The answer in lower case, accents and dots left out: "a. C." → "a c", "sótano" → "sotano".
+std::string Folded(const std::u32string& t) {
+    std::string out;
+    for (char32_t c : t) {
+        if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+        switch (c) {
+        case U'\u00E1':
+        case U'\u00C1': c = U'a'; break;
+        case U'\u00E9':
+        case U'\u00C9': c = U'e'; break;
+        case U'\u00ED':
+        case U'\u00CD': c = U'i'; break;
+        case U'\u00F3':
+        case U'\u00D3': c = U'o'; break;
+        case U'\u00FA':
+        case U'\u00DA': c = U'u'; break;
+        default: break;
+        }
+        if (c == U'.' || IsBlank(c)) c = U' ';
+        if (c == U' ' && !out.empty() && out.back() == ' ') continue;  // blanks and dots as one blank
+        out += c < 128 ? static_cast<char>(c) : '_';
+    }
+    return " " + out + " ";
+}
+
+bool Says(const std::string& folded, const char* words) { return folded.find(words) != std::string::npos; }
+
+}  // namespace
+
+std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
+    const std::u32string t = util::ToUtf32(std::string(answer));
+    const std::string folded = Folded(t);
+    static const char* const kOrdinals[] = {"primer", "segundo", "tercer", "cuarto", "quinto",
+                                            "sexto",  "septimo", "octavo", "noveno", "decimo"};
+    if (Says(folded, "sotano"))
+        for (std::size_t k = 0; k < std::size(kOrdinals); ++k)
+            if (Says(folded, kOrdinals[k])) return expr::Integer(-static_cast<long>(k + 1));
+    std::size_t k = 0;
+    while (k < t.size() && !IsDigit(t, k)) ++k;
+    if (k == t.size()) return std::nullopt;
+    std::size_t back = k;
+    while (back > 0 && (IsBlank(t[back - 1]) || t[back - 1] == U'(')) --back;
+    const bool minus = back > 0 && IsMinus(t[back - 1]);
+    std::string digits;
+    while (IsDigit(t, k) || (k < t.size() && (IsBlank(t[k]) || t[k] == U'.') && Thousands(t, k + 1))) {
+        if (IsDigit(t, k)) digits += static_cast<char>(t[k]);
+        ++k;
+    }
+    if (digits.size() > 30) return std::nullopt;
+    expr::Integer v(digits, 10);
+    const bool said_negative = Says(folded, "bajo cero") || Says(folded, "sotano") || Says(folded, " a c ") ||
+                               Says(folded, "antes de cristo") || Says(folded, " debe") || Says(folded, " debo") ||
+                               Says(folded, "deuda") || Says(folded, "numeros rojos") ||
+                               Says(folded, "bajo el nivel") || Says(folded, "profundidad") ||
+                               Says(folded, "bajo tierra");
+    if (minus || said_negative) v = -v;
+    return v;
+}
+
+LinesRead ReadLines(std::string_view answer) {
+    const std::u32string text = util::ToUtf32(std::string(answer));
+    LinesRead read;
+    std::size_t from = 0;
+    for (std::size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && text[k] != U'=' && text[k] != U'\n' && text[k] != U'\r') continue;
+        const std::u32string part = text.substr(from, k - from);
+        const std::size_t start = from;
+        from = k + 1;
+        const std::size_t first = part.find_first_not_of(U" \t\u00A0");
+        if (first == std::u32string::npos) continue;  // an empty line, or a line that starts with "="
+        const std::size_t last = part.find_last_not_of(U" \t\u00A0");
+        const std::string written = util::ToUtf8(part.substr(first, last - first + 1));
+        ExpressionRead one = ReadExpression(written);
+        if (one.stop) {
+            one.stop->position += start + first;
+            read.stop = std::move(one.stop);
+            read.line = read.lines.size() + 1;
+            read.lines.clear();
+            return read;
+        }
+        read.lines.push_back({std::move(one.tree), written});
+    }
+    if (read.lines.empty()) read.stop = ExpressionStop{};
+    return read;
+}
 
 }  // namespace learn

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "learn/maths/expression.h"
 
@@ -56,5 +57,32 @@ struct ExpressionRead {
 enum class Notation { School, Calculator };
 
 ExpressionRead ReadExpression(std::string_view text, Notation notation = Notation::School);
+
+// A pupil's lines of working, each read as an expression: one a line, or joined by "=" on one line
+// ("8 − (−5) = 8 + 5 = 13"), a line perhaps starting with "=". Empty lines are left out.
+struct WorkingLine {
+    expr::NodePtr tree;
+    std::string text;  // as written, without blanks at either end
+};
+struct LinesRead {
+    std::vector<WorkingLine> lines;      // when every line was read
+    std::optional<ExpressionStop> stop;  // `position` counts characters from the answer's start
+    std::size_t line = 0;                // the line that could not be read, from 1
+};
+LinesRead ReadLines(std::string_view answer);
+
+// Integers put in order: "−8 < −3 < 0 < 3", "−3 > −8", "−8, −3, 0, 3", a bare "<" or ">". A
+// number may carry its sign ("−8", "-8", "+3") and stand in brackets ("(−8)").
+struct OrderRead {
+    std::vector<expr::Integer> numbers;
+    std::string signs;  // between each two numbers (or alone): '<', '>' or ','
+    std::optional<ExpressionStop> stop;
+};
+OrderRead ReadOrder(std::string_view answer);
+
+// The answer to a word problem with integers: its first number, with the sign written before it
+// or said by the words around it ("3 grados bajo cero", "el segundo sótano", "debe 20 €", "año
+// 12 a. C.", "a 40 m de profundidad"). Nothing when there is no number.
+std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer);
 
 }  // namespace learn

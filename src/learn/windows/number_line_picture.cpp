@@ -24,17 +24,27 @@ namespace {
 constexpr int kShows = QTextFormat::UserProperty + 3;
 constexpr int kFrom = QTextFormat::UserProperty + 4;
 constexpr int kTo = QTextFormat::UserProperty + 5;
+constexpr int kPoints = QTextFormat::UserProperty + 6;
 
 struct Drawn {
     NumberLine::Shows shows;
     std::int64_t a, b, low, high;
+    std::vector<std::int64_t> points;
+    bool Marked(std::int64_t n) const {
+        return n == 0 || n == a || n == b || std::find(points.begin(), points.end(), n) != points.end();
+    }
 };
 
 Drawn Of(const QTextFormat& format) {
     Drawn d{static_cast<NumberLine::Shows>(format.property(kShows).toInt()), format.property(kFrom).toLongLong(),
-            format.property(kTo).toLongLong(), 0, 0};
+            format.property(kTo).toLongLong(), 0, 0, {}};
+    for (const QVariant& v : format.property(kPoints).toList()) d.points.push_back(v.toLongLong());
     d.low = std::min({d.a, d.b, std::int64_t{0}}) - 1;
     d.high = std::max({d.a, d.b, std::int64_t{0}}) + 1;
+    for (std::int64_t n : d.points) {
+        d.low = std::min(d.low, n - 1);
+        d.high = std::max(d.high, n + 1);
+    }
     return d;
 }
 
@@ -89,7 +99,7 @@ void DrawAxis(QPainter& p, const Frame& f, const QFont& font) {
     for (std::int64_t n = f.d.low; n <= f.d.high; ++n) {
         p.drawLine(QPointF(f.X(n), f.axis - f.h * 0.25), QPointF(f.X(n), f.axis + f.h * 0.25));
         QFont label = font;
-        label.setBold(n == 0 || n == f.d.a || n == f.d.b);
+        label.setBold(f.d.Marked(n));
         p.setFont(label);
         p.drawText(QRectF(f.X(n) - f.pitch / 2, f.axis + f.h * 0.35, f.pitch, f.h * 1.2),
                    Qt::AlignHCenter | Qt::AlignTop, Label(n));
@@ -139,6 +149,9 @@ void DrawShown(QPainter& p, const Frame& f) {
         if (d.a != 0) Arc(p, f, d.a, 0, Label(std::abs(d.a)));
         Dot(p, f, d.a);
         break;
+    case NumberLine::Shows::Points:
+        for (std::int64_t n : d.points) Dot(p, f, n);
+        break;
     }
 }
 
@@ -150,6 +163,9 @@ QTextCharFormat NumberLinePicture::Place(const NumberLine& line) {
     f.setProperty(kShows, static_cast<int>(line.shows));
     f.setProperty(kFrom, static_cast<qlonglong>(line.a));
     f.setProperty(kTo, static_cast<qlonglong>(line.b));
+    QVariantList points;
+    for (std::int64_t n : line.points) points.push_back(static_cast<qlonglong>(n));
+    f.setProperty(kPoints, points);
     return f;
 }
 

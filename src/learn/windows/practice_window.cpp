@@ -121,7 +121,7 @@ void TFPractica::BtNuevoClick() {
 
 void TFPractica::BtSerieClick() {
     learn::Exercise e = learn::FromBoard(ChosenKind(), board_);
-    if (e.numbers.empty()) {
+    if (!e.Posed()) {
         util::ShowNotice("Usar la serie", learn::MissingFromBoard(ChosenKind(), board_));
         return;
     }

@@ -117,6 +117,8 @@ Steps StepsOf(const std::vector<expr::Line>& lines, std::string title) {
     return steps;
 }
 
+}  // namespace
+
 std::string FaultText(const expr::Fault& fault) {
     switch (fault.why) {
     case expr::Fault::Why::NotExact:
@@ -145,11 +147,15 @@ std::string FaultText(const expr::Fault& fault) {
     return {};
 }
 
+namespace {
+
 // Where reading stopped, to start a sentence: "Al principio", "Después de «2 + »".
 std::string Where(const ExpressionStop& stop) {
     if (stop.before.find_first_not_of(' ') == std::string::npos) return "Al principio";
     return "Despu\u00E9s de \u00AB" + stop.before + "\u00BB";
 }
+
+}  // namespace
 
 std::string StopText(const ExpressionStop& stop) {
     using Why = ExpressionStop::Why;
@@ -196,6 +202,8 @@ std::string StopText(const ExpressionStop& stop) {
     return {};
 }
 
+namespace {
+
 std::string Units(const Integer& n) { return Said(n) + (n == 1 ? " unidad" : " unidades"); }
 // "se avanzan 4 unidades", "se avanza 1 unidad".
 std::string Moves(const char* verb, const Integer& n) { return std::string(verb) + (n == 1 ? " " : "n ") + Units(n); }
@@ -211,7 +219,7 @@ std::optional<NumberLine> Jump(const std::vector<expr::Line>& lines) {
     };
     const Integer a = signed_(pair.terms[0]), b = signed_(pair.terms[1]), to = a + b;
     if (abs(a) > kLongestJump || abs(to) > kLongestJump || b == 0) return std::nullopt;
-    NumberLine line{NumberLine::Shows::Jump, a.get_si(), to.get_si(), {}};
+    NumberLine line{NumberLine::Shows::Jump, a.get_si(), to.get_si(), {}, {}};
     line.text =
         ExpressionText(lines[lines.size() - 2].tree) + " en la recta num\u00E9rica: desde " + Said(a) + " se " +
         (b > 0 ? Moves("avanza", b) + " hacia la derecha" : Moves("retrocede", abs(b)) + " hacia la izquierda") +
@@ -245,13 +253,14 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
         if (kind == Kind::Abs)
             return NumberLine{NumberLine::Shows::Distance, a.get_si(), 0,
                               written + " en la recta num\u00E9rica: de " + Said(a) + " a 0 hay " + Units(abs(a)) +
-                                  "; el valor absoluto es esa distancia, " + Said(abs(a)) + "."};
+                                  "; el valor absoluto es esa distancia, " + Said(abs(a)) + ".",
+                              {}};
         const std::string said = a == 0 ? "0 es su propio opuesto: est\u00E1 en el 0."
                                         : Said(a) + " y su opuesto, " + Said(-a) +
                                               ", est\u00E1n a la misma distancia de 0 (" + Units(abs(a)) +
                                               "), uno a cada lado.";
         return NumberLine{NumberLine::Shows::Opposite, a.get_si(), Integer(-a).get_si(),
-                          written + " en la recta num\u00E9rica: " + said};
+                          written + " en la recta num\u00E9rica: " + said, {}};
     }
     return std::nullopt;
 }
@@ -274,6 +283,22 @@ Document CombinedWorking(std::string_view expression, bool one_per_line, const s
     d.push_back(StepsBlock(StepsOf(working.lines, {})));
     if (const auto other = expr::BracketsFirst(read.tree)) d.push_back(StepsBlock(StepsOf(*other, kOtherWay)));
     return d;
+}
+
+std::vector<std::string> CombinedSteps(std::string_view expression) {
+    const ExpressionRead read = ReadExpression(expression);
+    if (read.stop) return {};
+    const expr::Working working = expr::WorkOut(read.tree, false);
+    if (working.fault || working.lines.size() < 2) return {};
+    const std::vector<expr::Line>& lines = working.lines;
+    // The last line is the answer: of it, only what to do.
+    std::vector<std::string> steps;
+    for (std::size_t k = 1; k + 1 < lines.size(); ++k)
+        steps.push_back("= " + ExpressionText(lines[k].tree) + "   (" + Reason(lines[k]) + ")");
+    std::string last = Reason(lines.back());
+    if (last[0] >= 'A' && last[0] <= 'Z') last[0] = static_cast<char>(last[0] - 'A' + 'a');
+    steps.push_back("Ahora: " + last + ".");
+    return steps;
 }
 
 Document CombinedSection(std::string_view expression, bool one_per_line) {

@@ -5,6 +5,7 @@
 // (learn/practice) decide which one; the words are all here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,6 +68,27 @@ Verdict MissingOne(std::int32_t n);
 Verdict MissingItself(std::int32_t n);
 Verdict MissingPartner(std::int64_t divisor, std::int32_t n);
 Verdict MissingDivisors(std::int64_t missing);
+
+// Integers (in integer_hints.cpp). A hint's example uses other numbers than `exercise`, the
+// exercise as written.
+// A line of working that does not keep the value of the one before (`line` from 1; the first is
+// held against the operation itself, and a lone line is the answer), with what names its mistake:
+// `hint` one of the integer mistakes or WrongValue, `operation` where it was made as written.
+Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::string& operation,
+                  const std::string& exercise);
+Verdict LineUnreadable(std::size_t line, std::size_t position, const std::string& why);
+Verdict LineWithoutValue(std::size_t line, const std::string& why);  // a line that cannot be worked
+Verdict Unfinished(std::size_t lines);                               // every line right, the last not yet a number
+// Ordering integers.
+Verdict OrderUnreadable(std::size_t position, const std::string& why);
+Verdict OtherIntegers(const std::vector<std::int64_t>& numbers);
+Verdict NeedsOrder(bool two);  // numbers without "<", ">" or commas between them
+Verdict NotInOrder(bool by_absolute, const std::string& exercise);
+// A word problem with integers: the value with a sign the story's words say otherwise, or the
+// count of years across the start of the era made with a year 0.
+Verdict WordSign(const std::string& exercise);
+Verdict NoYearZero();
+Verdict SignedWrongValue();
 
 // What a verdict adds in a practice session.
 inline constexpr const char* kCountsWithHints = " Cuenta como acierto con pistas.";

@@ -15,6 +15,13 @@ enum class Need { Factorise, IsPrime, Divisors };
 
 inline constexpr const char* kNeedsN = "Escribe antes un número en la ventana principal.";
 inline constexpr const char* kNeedsTwo = "La serie necesita al menos dos números.";
+inline constexpr const char* kNeedsExpression =
+    "Calcula antes una operación en el panel de operaciones de la ventana principal.";
+inline constexpr const char* kNeedsTwoIntegers = "La serie necesita al menos dos números distintos.";
+inline constexpr const char* kOwnStory = "Los problemas con enteros no se toman de la calculadora: pulsa «Nuevo».";
+inline constexpr const char* kIntegerRangeTooSmall =
+    "Para este ejercicio el rango tiene que tener al menos dos números distintos de 0; puede incluir "
+    "negativos (por ejemplo, desde −20 hasta 20).";
 
 // The range has no number the kind can use.
 std::string RangeLacksNumber(Need need);

@@ -123,4 +123,88 @@ Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& nu
     return d;
 }
 
+namespace {
+
+std::string Minus(std::int32_t n) { return "\u2212" + N(n); }
+std::string Degrees(std::int64_t v) { return N64(v) + " \u00B0C"; }
+std::string Year(std::int64_t v) { return v < 0 ? N64(-v) + " a. C." : N64(v) + " d. C."; }
+
+const SignedStory kSignedStories[] = {
+    {[](const std::vector<std::int32_t>& v) {
+         return "A las siete de la ma\u00F1ana, el term\u00F3metro marcaba " + N(v[0]) +
+                " grados bajo cero. Hasta el mediod\u00EDa, la temperatura subi\u00F3 " + N(v[1]) +
+                " grados. \u00BFQu\u00E9 temperatura marcaba al mediod\u00EDa?";
+     },
+     [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); }, Degrees,
+     [](std::int64_t x) { return "Al mediod\u00EDa marcaba " + Degrees(x) + "."; }, 2},
+    {[](const std::vector<std::int32_t>& v) {
+         return "Por la tarde, el term\u00F3metro marcaba " + N(v[0]) +
+                " grados. Por la noche, la temperatura baj\u00F3 " + N(v[1]) +
+                " grados. \u00BFQu\u00E9 temperatura marcaba por la noche?";
+     },
+     [](const std::vector<std::int32_t>& v) { return N(v[0]) + " \u2212 " + N(v[1]); }, Degrees,
+     [](std::int64_t x) { return "Por la noche marcaba " + Degrees(x) + "."; }, 2},
+    {[](const std::vector<std::int32_t>& v) {
+         return "Un ascensor est\u00E1 en la planta " + N(v[0]) + ". Baja " + N(v[1]) +
+                " plantas para ir al aparcamiento. \u00BFEn qu\u00E9 planta se detiene? (La planta baja es la 0 y "
+                "los s\u00F3tanos tienen n\u00FAmero negativo.)";
+     },
+     [](const std::vector<std::int32_t>& v) { return N(v[0]) + " \u2212 " + N(v[1]); },
+     [](std::int64_t x) { return "planta " + N64(x); },
+     [](std::int64_t x) {
+         return x < 0 ? "Se detiene en la planta " + N64(x) + ", el s\u00F3tano " + N64(-x) + "."
+                      : "Se detiene en la planta " + N64(x) + ".";
+     },
+     2},
+    {[](const std::vector<std::int32_t>& v) {
+         return "Un submarino navega a " + N(v[0]) + " metros bajo el nivel del mar. Sube " + N(v[1]) +
+                " metros. \u00BFA qu\u00E9 altitud est\u00E1 ahora?";
+     },
+     [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); },
+     [](std::int64_t x) { return N64(x) + " m"; },
+     [](std::int64_t x) {
+         return "Est\u00E1 a " + N64(x) + " m de altitud, es decir, a " + N64(-x) + " m bajo el nivel del mar.";
+     },
+     2},
+    {[](const std::vector<std::int32_t>& v) {
+         return "Luis tiene " + N(v[0]) + " \u20AC en su cuenta. Paga un recibo de " + N(v[1]) +
+                " \u20AC y despu\u00E9s ingresa " + N(v[2]) + " \u20AC. \u00BFCu\u00E1l es su saldo?";
+     },
+     [](const std::vector<std::int32_t>& v) { return N(v[0]) + " \u2212 " + N(v[1]) + " + " + N(v[2]); },
+     [](std::int64_t x) { return N64(x) + " \u20AC"; },
+     [](std::int64_t x) {
+         return x < 0 ? "Su saldo es " + N64(x) + " \u20AC: debe " + N64(-x) + " \u20AC al banco."
+                      : "Su saldo es " + N64(x) + " \u20AC.";
+     },
+     3},
+    {[](const std::vector<std::int32_t>& v) {
+         return "Un sabio griego naci\u00F3 en el a\u00F1o " + N(v[0]) + " antes de Cristo y vivi\u00F3 " + N(v[1]) +
+                " a\u00F1os. \u00BFEn qu\u00E9 a\u00F1o muri\u00F3?";
+     },
+     [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); }, Year,
+     [](std::int64_t x) {
+         return x < 0 ? "Muri\u00F3 en el a\u00F1o " + Year(x) + "."
+                      : "Muri\u00F3 en el a\u00F1o " + Year(x) +
+                            ": como no hay a\u00F1o 0, al pasar de antes a despu\u00E9s de Cristo se suma 1.";
+     },
+     2, true},
+};
+
+}  // namespace
+
+std::span<const SignedStory> SignedStories() { return kSignedStories; }
+
+Document SignedProblemSolution(const SignedStory& story, const std::vector<std::int32_t>& numbers, std::int64_t value,
+                               const Document& working) {
+    Document doc{Heading("Problema con n\u00FAmeros enteros"),
+                 Text("Cada dato se escribe con su signo: lo que sube, se tiene o es despu\u00E9s de Cristo, "
+                      "con +; lo que baja, se debe, est\u00E1 bajo cero o es antes de Cristo, con \u2212. La "
+                      "operaci\u00F3n es " +
+                      story.operation(numbers) + ".")};
+    for (const Block& b : working)
+        if (b.kind != Block::Kind::Heading) doc.push_back(b);
+    doc.push_back(Text(story.result(value)));
+    return doc;
+}
+
 }  // namespace learn

@@ -39,4 +39,23 @@ std::string WhatItAsks(const Story& story, const std::vector<std::int32_t>& numb
 // in words (`answer`, the m.c.d. or the m.c.m. it asks for).
 Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& numbers, std::int64_t answer);
 
+// Word problems with integers, told without signs: temperatures that rise and fall, a lift that
+// goes down to the car park, a submarine under the sea, a bank account, a life across the start
+// of the era. The numbers are the story's amounts, all positive; the sign is in the words.
+struct SignedStory {
+    std::string (*statement)(const std::vector<std::int32_t>& numbers);
+    // The operation with each amount given its sign, in school notation: "−5 + 8".
+    std::string (*operation)(const std::vector<std::int32_t>& numbers);
+    std::string (*answer)(std::int64_t value);  // the key, with its unit: "3 °C", "planta −2"
+    std::string (*result)(std::int64_t value);  // the answer in words
+    std::size_t count;                          // how many amounts it tells
+    bool years = false;                         // a date: there is no year 0
+};
+
+std::span<const SignedStory> SignedStories();
+
+// The story worked out: each amount with its sign, the operation and the answer in words.
+Document SignedProblemSolution(const SignedStory& story, const std::vector<std::int32_t>& numbers, std::int64_t value,
+                               const Document& working);
+
 }  // namespace learn

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/wording/questions.h"
 
+#include <algorithm>
+
 #include "learn/school/writing.h"
 
 namespace learn::questions {
@@ -62,6 +64,32 @@ std::string DivisorsKeyLine(const DivisorWork& w) {
     std::vector<std::string> elements;
     for (const std::int32_t d : w.divisors) elements.push_back(N(d));
     return SetText("D", w.factors.n, elements);
+}
+
+std::string Calculate(const char* lead, const std::string& expression) { return lead + expression; }
+
+std::string CalculateKeyLine(const std::string& expression, const std::string& value) {
+    return expression + " = " + value;
+}
+
+std::string Order(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::string> said;
+    for (std::int64_t n : numbers) said.push_back(NumberText(n));
+    if (numbers.size() == 2) return "Escribe el signo < o > que va entre " + said[0] + " y " + said[1] + ".";
+    return "Ordena de menor a mayor: " + JoinList(said) + ".";
+}
+
+std::string OrderKey(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::int64_t> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    std::string key;
+    if (numbers.size() == 2)
+        return NumberText(numbers[0]) + (numbers[0] < numbers[1] ? " < " : " > ") + NumberText(numbers[1]);
+    for (std::int64_t n : sorted) {
+        if (!key.empty()) key += " < ";
+        key += NumberText(n);
+    }
+    return key;
 }
 
 }  // namespace learn::questions

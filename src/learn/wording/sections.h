@@ -15,6 +15,7 @@
 #include "learn/maths/bases.h"
 #include "learn/maths/factors.h"
 #include "learn/maths/groups.h"
+#include "learn/school/expressions.h"
 #include "learn/working.h"
 
 namespace learn {
@@ -57,5 +58,13 @@ Document GroupSolution(const std::vector<std::int32_t>& numbers);
 
 // Combined operations under a heading of the caller's (the operation panel's has its own).
 Document CombinedWorking(std::string_view expression, bool one_per_line, const std::string& heading);
+// Integers put in order: the rule, the number line (when they are between −20 and 20), the key.
+Document OrderSolution(const std::vector<std::int64_t>& numbers);
+// The working one line at a time, as "Pista" gives it: each line but the last with its reason,
+// then what is left to do, never the value.
+std::vector<std::string> CombinedSteps(std::string_view expression);
+// Why an expression has no whole value; why one could not be read and where: a sentence each.
+std::string FaultText(const expr::Fault& fault);
+std::string StopText(const ExpressionStop& stop);
 
 }  // namespace learn

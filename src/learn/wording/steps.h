@@ -19,5 +19,8 @@ std::vector<std::string> ToBaseSteps(std::int32_t n, int base);               //
 std::vector<std::string> FromBaseSteps(std::int32_t n, int base);             // the digits of n in the base
 std::vector<std::string> IsPrimeSteps(std::int32_t n);                        // n >= 2
 std::vector<std::string> DivisorSteps(std::int32_t n);                        // n >= 1
+std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers);
+// A word problem with integers: each amount's sign from its words, then its operation.
+std::vector<std::string> SignedProblemSteps(const std::string& operation);
 
 }  // namespace learn

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The verdicts of the exercises with integers: the line that does not keep the value, and the
+// mistake named with the textbook's rule and an example of other numbers than the exercise's.
+#include <set>
+
+#include "learn/school/writing.h"
+#include "learn/wording/hints.h"
+
+namespace learn::hints {
+
+namespace {
+
+Verdict Wrong(Hint hint, std::string message) { return {false, hint, std::move(message), 0, 0}; }
+
+// The numbers written in a text, as digit strings.
+std::set<std::string> NumbersIn(const std::string& text) {
+    std::set<std::string> found;
+    std::string run;
+    for (char c : text + " ") {
+        if (c >= '0' && c <= '9') {
+            run += c;
+        } else if (!run.empty()) {
+            found.insert(run);
+            run.clear();
+        }
+    }
+    return found;
+}
+
+// The first example that shares no number with the exercise (the last when all do).
+std::string Example(const std::string& exercise, std::initializer_list<const char*> examples) {
+    const std::set<std::string> used = NumbersIn(exercise);
+    for (const char* example : examples) {
+        bool shares = false;
+        for (const std::string& n : NumbersIn(example)) shares = shares || used.count(n) > 0;
+        if (!shares) return example;
+    }
+    return *(examples.end() - 1);
+}
+
+// Each mistake's rule, as the textbook says it, with an example.
+std::string Rule(Hint hint, const std::string& operation, const std::string& exercise) {
+    switch (hint) {
+    case Hint::SignAsOperation:
+        return "Restar un número negativo es sumar su opuesto: " +
+               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7"}) + ".";
+    case Hint::SubtractShrinks:
+        return "Restar un número negativo no hace más pequeño el resultado: es sumar su opuesto, " +
+               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7"}) + ".";
+    case Hint::AddedAbsolutes:
+        return "Si los dos números tienen signos distintos, se restan sus valores absolutos y se pone el signo "
+               "del que tiene mayor valor absoluto: " +
+               Example(exercise, {"−7 + 4 = −3", "−10 + 6 = −4", "2 + (−9) = −7"}) + ".";
+    case Hint::WrongSignKept:
+        return "El resultado lleva el signo del número de mayor valor absoluto: " +
+               Example(exercise,
+                       {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4", "−2 + 9 = 7 y 2 + (−9) = −7"}) +
+               ".";
+    case Hint::ProductSignRule:
+        if (operation.find('^') != std::string::npos || operation.find("²") != std::string::npos ||
+            operation.find("³") != std::string::npos || operation.find("⁴") != std::string::npos ||
+            operation.find("⁵") != std::string::npos)
+            return "Una potencia de base negativa es positiva si el exponente es par y negativa si es impar: " +
+                   Example(exercise, {"(−2)⁴ = 16 y (−2)³ = −8", "(−1)⁶ = 1 y (−1)⁷ = −1"}) + ".";
+        return "Regla de los signos: más por más y menos por menos dan más; más por menos y menos por más dan "
+               "menos, y lo mismo al dividir: " +
+               Example(exercise, {"(−2) · (−6) = 12 y (−2) · 6 = −12", "(−3) · (−7) = 21 y 21 : (−7) = −3",
+                                  "(−5) · (−4) = 20 y (−20) : 4 = −5"}) +
+               ".";
+    case Hint::BracketSigns:
+        return "Un signo − delante de un paréntesis cambia el signo de todos los números de dentro al quitarlo: " +
+               Example(exercise,
+                       {"10 − (−2 + 6) = 10 + 2 − 6", "9 − (4 − 7) = 9 − 4 + 7", "1 − (−6 + 2) = 1 + 6 − 2"}) +
+               ".";
+    case Hint::LeftToRight:
+        return "Primero se hacen las multiplicaciones y divisiones, y después las sumas y restas: " +
+               Example(exercise, {"2 + 3 · (−4) = 2 + (−12) = −10", "1 + 6 · (−2) = 1 + (−12) = −11",
+                                  "9 + 7 · (−1) = 9 + (−7) = 2"}) +
+               ".";
+    case Hint::ProductRuleInSum:
+        return "La regla de los signos es de la multiplicación y la división, no de la suma: dos números "
+               "negativos sumados dan otro negativo, " +
+               Example(exercise, {"−6 + (−3) = −9", "−4 − 7 = −11", "−2 + (−8) = −10"}) + ".";
+    case Hint::NegativeAbsolute:
+        return "El valor absoluto de un número es su distancia al 0, y una distancia nunca es negativa: " +
+               Example(exercise, {"|−4| = 4", "|−9| = 9", "|−2| = 2"}) + ".";
+    case Hint::OppositeSame:
+        return "El opuesto de un número tiene el mismo valor absoluto y el signo contrario: " +
+               Example(exercise, {"op(−4) = 4 y op(4) = −4", "op(−9) = 9 y op(9) = −9"}) + ".";
+    case Hint::MinusSquare:
+        return "En una potencia sin paréntesis, el exponente afecta solo al número, no al signo: " +
+               Example(exercise, {"−5² = −(5 · 5) = −25, mientras que (−5)² = 25",
+                                  "−4² = −(4 · 4) = −16, mientras que (−4)² = 16"}) +
+               ".";
+    case Hint::SignLost:
+        return "Al copiar la línea, el " + operation + " ha perdido su signo: copia cada número con su signo.";
+    case Hint::Arithmetic: return "Los signos están bien; revisa la cuenta " + operation + ".";
+    default:
+        return "Repasa esa línea: el orden de las operaciones (paréntesis, potencias, multiplicaciones y "
+               "divisiones, sumas y restas) y el signo de cada número.";
+    }
+}
+
+std::string Ordinal(std::size_t line) { return std::to_string(line); }
+
+}  // namespace
+
+Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::string& operation,
+                  const std::string& exercise) {
+    std::string lead;
+    if (lines == 1)
+        lead = "No es el resultado. ";
+    else if (line == 1)
+        lead = "La línea 1 no vale lo mismo que la operación. ";
+    else
+        lead = "La línea " + Ordinal(line) + " no vale lo mismo que la " + Ordinal(line - 1) + ". ";
+    Verdict v = Wrong(hint, lead + Rule(hint, operation, exercise));
+    v.line = line;
+    return v;
+}
+
+Verdict LineUnreadable(std::size_t line, std::size_t position, const std::string& why) {
+    Verdict v = Wrong(Hint::Unreadable, "No se puede leer la línea " + Ordinal(line) + ". " + why);
+    v.position = position;
+    v.line = line;
+    return v;
+}
+
+Verdict LineWithoutValue(std::size_t line, const std::string& why) {
+    Verdict v = Wrong(Hint::WrongValue, "La línea " + Ordinal(line) + " no se puede calcular. " + why);
+    v.line = line;
+    return v;
+}
+
+Verdict Unfinished(std::size_t lines) {
+    return Wrong(Hint::Unfinished, lines == 1 ? "Vas bien: sigue operando hasta llegar a un solo número."
+                                              : "Vas bien: todas las líneas valen lo mismo. Sigue hasta llegar "
+                                                "a un solo número.");
+}
+
+Verdict OrderUnreadable(std::size_t position, const std::string& why) {
+    Verdict v = Wrong(Hint::Unreadable, why);
+    v.position = position;
+    return v;
+}
+
+Verdict OtherIntegers(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::string> said;
+    for (std::int64_t n : numbers) said.push_back(NumberText(n));
+    return Wrong(Hint::OtherNumbers, "Ordena los números que se dan, todos y sin repetir: " + JoinList(said) + ".");
+}
+
+Verdict NeedsOrder(bool two) {
+    return Wrong(Hint::Unreadable, two ? "Escribe los dos números con «<» o «>» entre ellos, o solo el signo."
+                                       : "Escribe los números de menor a mayor, separados por «<» o por comas.");
+}
+
+Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
+    if (by_absolute)
+        return Wrong(Hint::OrderByAbsolute,
+                     "Entre dos números negativos es mayor el que está más cerca del 0: " +
+                         Example(exercise, {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
+                                            "−4 > −6, aunque 6 sea mayor que 4"}) +
+                         ".");
+    return Wrong(Hint::WrongValue,
+                 "No están en orden: en la recta numérica, de dos números es menor el que está más a la izquierda; "
+                 "cualquier negativo es menor que 0, y 0 es menor que cualquier positivo.");
+}
+
+Verdict WordSign(const std::string& exercise) {
+    return Wrong(Hint::WordSign,
+                 "Lo que baja, se debe, está bajo cero, bajo el nivel del mar o antes de Cristo se "
+                 "escribe con signo −: " +
+                     Example(exercise, {"bajar 4 grados es sumar −4", "deber 8 € es tener −8 €",
+                                        "el tercer sótano es la planta −3"}) +
+                     ".");
+}
+
+Verdict NoYearZero() {
+    return Wrong(Hint::WrongValue,
+                 "No hay año 0: después del año 1 a. C. viene el año 1 d. C. Cuenta los años "
+                 "con cuidado al pasar de antes de Cristo a después de Cristo.");
+}
+
+Verdict SignedWrongValue() {
+    return Wrong(Hint::WrongValue,
+                 "No es el resultado. Escribe cada dato con su signo (lo que sube o se tiene, +; "
+                 "lo que baja o se debe, −) y opera.");
+}
+
+}  // namespace learn::hints

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words of the exercises with integers that are not an operation: ordering (with its number
+// line) and the steps of a word problem.
+#include <algorithm>
+
+#include "learn/school/writing.h"
+#include "learn/wording/questions.h"
+#include "learn/wording/sections.h"
+#include "learn/wording/steps.h"
+
+namespace learn {
+
+namespace {
+
+constexpr std::int64_t kWidest = 20;  // a number line is drawn from −20 to 20 at most
+
+std::string Listed(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::string> said;
+    for (std::int64_t n : numbers) said.push_back(NumberText(n));
+    return JoinList(said);
+}
+
+}  // namespace
+
+Document OrderSolution(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::int64_t> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    Document d{Heading("Ordenar n\u00FAmeros enteros"),
+               Text("En la recta num\u00E9rica, de dos n\u00FAmeros es menor el que est\u00E1 m\u00E1s a la "
+                    "izquierda. Cualquier negativo es menor que 0 y que cualquier positivo; entre dos negativos, es "
+                    "menor el de mayor valor absoluto, el que est\u00E1 m\u00E1s lejos del 0.")};
+    if (sorted.front() >= -kWidest && sorted.back() <= kWidest) {
+        NumberLine line;
+        line.shows = NumberLine::Shows::Points;
+        line.points = numbers;
+        line.text = Listed(numbers) + " en la recta num\u00E9rica: de izquierda a derecha, " + Listed(sorted) + ".";
+        d.push_back(NumberLineBlock(std::move(line)));
+    }
+    d.push_back(Formula(questions::OrderKey(numbers)));
+    return d;
+}
+
+std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers) {
+    std::vector<std::string> steps{
+        "Imagina los n\u00FAmeros en la recta num\u00E9rica: el menor es el que est\u00E1 "
+        "m\u00E1s a la izquierda."};
+    const auto negatives = std::count_if(numbers.begin(), numbers.end(), [](std::int64_t n) { return n < 0; });
+    if (negatives > 0 && negatives < static_cast<std::ptrdiff_t>(numbers.size()))
+        steps.push_back("Los negativos van antes que el 0 y que los positivos.");
+    if (negatives >= 2)
+        steps.push_back(
+            "Entre dos negativos es menor el de mayor valor absoluto: el que est\u00E1 m\u00E1s lejos "
+            "del 0.");
+    return steps;
+}
+
+std::vector<std::string> SignedProblemSteps(const std::string& operation) {
+    return {
+        "Escribe cada dato con su signo: lo que sube, se tiene o es despu\u00E9s de Cristo, con +; lo que baja, "
+        "se debe, est\u00E1 bajo cero o es antes de Cristo, con \u2212.",
+        "La operaci\u00F3n es " + operation + "."};
+}
+
+}  // namespace learn

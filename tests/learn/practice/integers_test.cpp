@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercises with integers: each known mistake typed as pupils write it gets its own hint and
+// the first wrong line; right answers in every notation; orders; word problems; the drawing rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "learn/exercises.h"
+#include "learn/maths/mistakes.h"
+#include "learn/practice.h"
+#include "learn/school/expressions.h"
+
+namespace {
+
+using learn::Hint;
+
+struct Case {
+    const char* expression;
+    const char* answer;
+    Hint hint;
+    std::size_t line;  // the first wrong line (0: none)
+};
+
+TEST(CheckCombined, NamesEachMistakeOfTheCatalogueAndItsLine) {
+    const Case cases[] = {
+        {"8 - (-5)", "8 - 5 = 3", Hint::SignAsOperation, 1},
+        {"8 - (-5)", "= 8 + 5\n= 3", Hint::Arithmetic, 2},
+        {"-8 + 5", "-13", Hint::AddedAbsolutes, 1},
+        {"-9 + 4", "5", Hint::WrongSignKept, 1},
+        {"(-4) * (-3)", "-12", Hint::ProductSignRule, 1},
+        {"(-2)^3", "8", Hint::ProductSignRule, 1},
+        {"5 - (-3)", "2", Hint::SubtractShrinks, 1},
+        {"8 - (-3 + 5)", "8 - 3 + 5 = 10", Hint::BracketSigns, 1},
+        {"8 - (-3 + 5)", "8 + 3 + 5", Hint::BracketSigns, 1},
+        {"3 + 4 * (-2)", "7 * (-2) = -14", Hint::LeftToRight, 1},
+        {"-7 + (-2)", "9", Hint::ProductRuleInSum, 1},
+        {"|-7|", "-7", Hint::NegativeAbsolute, 1},
+        {"op(-6)", "-6", Hint::OppositeSame, 1},
+        {"-3^2", "9", Hint::MinusSquare, 1},
+        {"-8 + 13", "6", Hint::Arithmetic, 1},
+        {"-5 + 2 * 3", "5 + 6 = 11", Hint::SignLost, 1},
+        {"-5 + 2 * 3", "-5 + 6 = 11", Hint::AddedAbsolutes, 2},
+        {"-5 + 2 * 3", "-5 + 7 = 2", Hint::Arithmetic, 1},
+        {"-5 + 2 * 3", "-5 + 6 = 2", Hint::Arithmetic, 2},
+        {"12 - 4 * 2", "4 * 2 = 8", Hint::WrongValue, 1},
+    };
+    for (const Case& c : cases) {
+        const learn::Verdict v = learn::CheckCombined(c.expression, c.answer);
+        EXPECT_FALSE(v.correct) << c.expression << " | " << c.answer;
+        EXPECT_EQ(v.hint, c.hint) << c.expression << " | " << c.answer << " -> " << v.message;
+        EXPECT_EQ(v.line, c.line) << c.expression << " | " << c.answer;
+        EXPECT_TRUE(learn::Decides(v));
+    }
+}
+
+TEST(CheckCombined, TheMessageNamesTheLineAndTheRuleWithOtherNumbers) {
+    const learn::Verdict v = learn::CheckCombined("12 - (-7) + 1", "12 - (-7) + 1 = 12 - 7 + 1 = 6");
+    EXPECT_EQ(v.line, 2u);
+    EXPECT_NE(v.message.find("La línea 2 no vale lo mismo que la 1"), std::string::npos) << v.message;
+    EXPECT_NE(v.message.find("sumar su opuesto"), std::string::npos) << v.message;
+    // The example does not reuse the exercise's 7 (its first example is 7 − (−2)).
+    EXPECT_EQ(v.message.find("7 − (−2)"), std::string::npos) << v.message;
+    EXPECT_EQ(v.message.find("20"), std::string::npos) << "never the solution: " << v.message;
+
+    const learn::Verdict sum = learn::CheckCombined("-8 + 13", "6");
+    EXPECT_NE(sum.message.find("«−8 + 13»"), std::string::npos) << sum.message;
+}
+
+TEST(CheckCombined, AcceptsEveryNotationOfTheValueAndEveryRightChain) {
+    for (const char* answer :
+         {"-9", "−9", "–9", "(−9)", "= −9", "-3 + (-6) = -9", "−3 − 6\n= −9", "= −3 − 6\n= −9\n", "-3-6=-9"}) {
+        const learn::Verdict v = learn::CheckCombined("-3 + 2 * (-3)", answer);
+        EXPECT_TRUE(v.correct) << answer << " -> " << v.message;
+        EXPECT_EQ(v.line, 0u);
+    }
+    // Skipping the book's order but keeping the value is right.
+    EXPECT_TRUE(learn::CheckCombined("10 - 2 * 3 + 4", "10 + 4 - 6 = 8").correct);
+}
+
+TEST(CheckCombined, UnfinishedUnreadableAndLinesWithoutValueDecideNothingOrNameTheLine) {
+    const learn::Verdict unfinished = learn::CheckCombined("2 + 3 * 4", "2 + 12");
+    EXPECT_EQ(unfinished.hint, Hint::Unfinished);
+    EXPECT_FALSE(learn::Decides(unfinished));
+
+    const learn::Verdict unreadable = learn::CheckCombined("2 + 3 * 4", "2 + 12 = 1 4 )");
+    EXPECT_EQ(unreadable.hint, Hint::Unreadable);
+    EXPECT_EQ(unreadable.line, 2u);
+    EXPECT_FALSE(learn::Decides(unreadable));
+
+    const learn::Verdict by_zero = learn::CheckCombined("2 + 3 * 4", "2 + 12 : 0");
+    EXPECT_EQ(by_zero.line, 1u);
+    EXPECT_FALSE(by_zero.correct);
+
+    EXPECT_EQ(learn::CheckCombined("2 + 3", "  ").hint, Hint::Empty);
+    EXPECT_THROW(learn::CheckCombined("7 : 2", "3"), std::invalid_argument);
+}
+
+TEST(CheckCombined, ALongAnswerOfThousandsOfCharactersGivesAVerdict) {
+    std::string answer = "1";
+    for (int k = 0; k < 400; ++k) answer += " + (-1) - (-1)";
+    const learn::Verdict v = learn::CheckCombined("1", answer + " = 2");
+    EXPECT_FALSE(v.correct);
+    EXPECT_EQ(v.line, 2u);
+}
+
+TEST(CheckOrder, ReadsTwoNumbersEitherWayAndListsFromLeastToGreatest) {
+    struct Row {
+        std::vector<std::int64_t> numbers;
+        const char* answer;
+        Hint hint;
+    };
+    const Row rows[] = {
+        {{-8, -3}, "<", Hint::None},
+        {{-8, -3}, "-8 < -3", Hint::None},
+        {{-8, -3}, "−3 > −8", Hint::None},
+        {{-8, -3}, "(−8) < (−3)", Hint::None},
+        {{-8, -3}, ">", Hint::OrderByAbsolute},
+        {{-8, -3}, "-8 > -3", Hint::OrderByAbsolute},
+        {{-8, 3}, "-8 > 3", Hint::WrongValue},
+        {{-8, -3}, "-8 < -4", Hint::OtherNumbers},
+        {{-8, -3}, "-8 -3", Hint::Unreadable},
+        {{3, -3, 0, -8}, "-8 < -3 < 0 < 3", Hint::None},
+        {{3, -3, 0, -8}, "-8, -3, 0, 3", Hint::None},
+        {{3, -3, 0, -8}, "3 > 0 > -3 > -8", Hint::None},
+        {{3, -3, 0, -8}, "-3 < -8 < 0 < 3", Hint::OrderByAbsolute},
+        {{3, -3, 0, -8}, "0 < -3 < -8 < 3", Hint::WrongValue},
+        {{3, -3, 0, -8}, "-8 < -3 < 3", Hint::OtherNumbers},
+        {{3, -3, 0, -8}, "<", Hint::Unreadable},
+    };
+    for (const Row& r : rows) {
+        const learn::Verdict v = learn::CheckOrder(r.numbers, r.answer);
+        EXPECT_EQ(v.hint, r.hint) << r.answer << " -> " << v.message;
+        EXPECT_EQ(v.correct, r.hint == Hint::None) << r.answer;
+    }
+    EXPECT_THROW(learn::CheckOrder({2, 2}, "<"), std::invalid_argument);
+}
+
+// Wrong answers as pupils make them, drawn from the exercises themselves: each gets a hint whose
+// verdict is wrong, and the right value always passes.
+TEST(IntegerExercises, DrawnExercisesKeepTheirRulesAndTheirChecksHoldTrue) {
+    using learn::Kind;
+    learn::Draws draws(27);
+    for (Kind kind : {Kind::IntegerSums, Kind::IntegerBrackets, Kind::IntegerProducts, Kind::IntegerAbsolute,
+                      Kind::IntegerPowers, Kind::IntegerCombined}) {
+        for (int level = 1; level <= 3; ++level) {
+            for (int k = 0; k < 300; ++k) {
+                const learn::Exercise e = learn::Draw(kind, learn::Plan{level, {}, 0}, draws);
+                const std::string q = e.Question();
+                ASSERT_FALSE(e.expression.empty());
+                const learn::ExpressionRead read = learn::ReadExpression(e.expression);
+                ASSERT_TRUE(read.tree) << e.expression;
+                const learn::expr::Evaluated value = learn::expr::Evaluate(read.tree);
+                ASSERT_TRUE(value.value) << "every division exact: " << e.expression;
+                EXPECT_TRUE(e.Check(e.Answer()).correct) << e.expression << " = " << e.Answer();
+                const learn::Verdict off = e.Check(learn::ExpressionText(learn::expr::Number(*value.value + 1)));
+                EXPECT_FALSE(off.correct) << e.expression;
+                EXPECT_EQ(off.line, 1u);
+                // Brackets: at most two levels at levels 1 and 2, three at level 3.
+                const std::size_t curly = e.expression.find('{'), square = e.expression.find('[');
+                if (level < 3) {
+                    EXPECT_EQ(curly, std::string::npos) << e.expression;
+                }
+                if (level < 3 && kind != Kind::IntegerBrackets) {
+                    EXPECT_EQ(square, std::string::npos) << e.expression;
+                }
+                if (kind == Kind::IntegerCombined) {
+                    const std::optional<learn::expr::Integer> l2r = learn::expr::LeftToRight(read.tree);
+                    EXPECT_TRUE(!l2r || *l2r != *value.value) << "the order of operations matters: " << e.expression;
+                }
+                const std::vector<std::string> steps = e.Steps();
+                for (const std::string& step : steps)
+                    EXPECT_NE(step, "= " + e.Answer()) << "Pista never gives the last line: " << e.expression;
+            }
+        }
+    }
+}
+
+TEST(IntegerExercises, PairsToCompareAreMostlyTwoNegativesAndProblemsNeverGiveASign) {
+    learn::Draws draws(5);
+    int pairs = 0, negative_pairs = 0;
+    for (int k = 0; k < 2000; ++k) {
+        const learn::Exercise e = learn::Draw(learn::Kind::IntegerOrder, learn::Plan{1, {}, 0}, draws);
+        ASSERT_EQ(e.numbers.size(), 2u);
+        ASSERT_NE(e.numbers[0], e.numbers[1]);
+        ++pairs;
+        negative_pairs += e.numbers[0] < 0 && e.numbers[1] < 0;
+        EXPECT_TRUE(e.Check(e.Answer()).correct) << e.Question();
+    }
+    EXPECT_GE(negative_pairs * 2, pairs);
+    for (int level = 1; level <= 3; ++level) {
+        for (int k = 0; k < 500; ++k) {
+            const learn::Exercise e = learn::Draw(learn::Kind::IntegerProblem, learn::Plan{level, {}, 0}, draws);
+            const std::string q = e.Question();
+            EXPECT_EQ(q.find("\u2212"), std::string::npos) << q;
+            EXPECT_EQ(q.find('-'), std::string::npos) << q;
+            EXPECT_TRUE(e.Check(e.Answer()).correct) << q << " | " << e.Answer();
+        }
+    }
+}
+
+TEST(IntegerExercises, WordProblemsReadSignsFromWordsAndNameTheSignOfAWord) {
+    learn::Exercise e;
+    e.kind = learn::Kind::IntegerProblem;
+    e.story = 1;  // 2 grados por la tarde, baja 5
+    e.numbers = {2, 5};
+    for (const char* right : {"-3", "−3 °C", "3 grados bajo cero", "-3 grados"})
+        EXPECT_TRUE(e.Check(right).correct) << right;
+    EXPECT_EQ(e.Check("7").hint, Hint::WordSign);
+    EXPECT_EQ(e.Check("3").hint, Hint::WordSign);
+
+    e.story = 5;  // born 10 a. C., lived 30 years: 21 d. C. (no year 0)
+    e.numbers = {10, 30};
+    EXPECT_TRUE(e.Check("21 d. C.").correct);
+    EXPECT_TRUE(e.Check("año 21").correct);
+    EXPECT_FALSE(e.Check("20").correct);
+    EXPECT_NE(e.Check("20").message.find("No hay año 0"), std::string::npos);
+
+    e.story = 2;  // lift: 3, goes down 5 → −2
+    e.numbers = {3, 5};
+    EXPECT_TRUE(e.Check("el segundo sótano").correct);
+    EXPECT_TRUE(e.Check("planta -2").correct);
+}
+
+TEST(IntegerExercises, RangesBelowZeroAndSheetsWithTheNewKinds) {
+    learn::Draws draws(9);
+    const learn::Plan range{0, {-20, 20}, 0};
+    EXPECT_TRUE(learn::Unfit(learn::Kind::IntegerSums, range).empty());
+    EXPECT_FALSE(learn::Unfit(learn::Kind::IntegerSums, learn::Plan{0, {0, 1}, 0}).empty());
+    for (int k = 0; k < 200; ++k) {
+        const learn::Exercise e = learn::Draw(learn::Kind::IntegerOrder, range, draws);
+        for (std::int32_t n : e.numbers) EXPECT_TRUE(n >= -20 && n <= 20) << n;
+    }
+    learn::SheetRequest request;
+    request.kinds = {learn::Kind::IntegerSums, learn::Kind::IntegerOrder, learn::Kind::IntegerCombined,
+                     learn::Kind::IntegerProblem};
+    request.level = 2;
+    request.count = 20;
+    request.worked_key = true;
+    const std::vector<learn::Exercise> sheet = learn::MakeSheet(request);
+    ASSERT_EQ(sheet.size(), 20u);
+    std::set<std::string> seen;
+    for (const learn::Exercise& e : sheet) EXPECT_TRUE(seen.insert(e.Identity()).second) << e.Question();
+    const std::string text = learn::PlainText(learn::SheetDocument(request, sheet));
+    for (const learn::Exercise& e : sheet) EXPECT_NE(text.find(e.KeyLine()), std::string::npos) << e.KeyLine();
+}
+
+}  // namespace
