@@ -79,7 +79,7 @@ std::optional<Drawn> Valid(const std::string& text, const std::function<bool(con
     const ExpressionRead read = ReadExpression(text);
     if (!read.tree) return std::nullopt;
     const expr::Evaluated e = expr::Evaluate(read.tree);
-    if (!e.value || abs(*e.value) > expr::Integer(kMax)) return std::nullopt;
+    if (!e.value) return std::nullopt;
     if (also && !also(read.tree)) return std::nullopt;
     return Drawn{text, *e.value};
 }
@@ -87,11 +87,14 @@ std::optional<Drawn> Valid(const std::string& text, const std::function<bool(con
 std::optional<Exercise> Expression(const std::function<std::string(Source&)>& make, const Plan& p, Draws& draws,
                                    std::int64_t bound, const std::function<bool(const expr::NodePtr&)>& also = {}) {
     Source s(p, draws, bound);
-    std::optional<Drawn> last;
+    std::optional<Drawn> fallback;  // one that has a value, when the range cannot meet `also`
     for (int k = 0; k < kTries; ++k) {
-        if (std::optional<Drawn> d = Valid(make(s), also)) {
+        const std::string text = make(s);
+        std::optional<Drawn> d = Valid(text, also);
+        if (!d && !fallback) fallback = Valid(text);
+        if (d || (k + 1 == kTries && fallback)) {
             Exercise e;
-            e.expression = d->text;
+            e.expression = d ? d->text : fallback->text;
             return e;
         }
     }
@@ -271,22 +274,22 @@ std::optional<Exercise> Combined(const Plan& p, Draws& draws) {
 
 std::optional<Exercise> Order(const Plan& p, Draws& draws) {
     Source s(p, draws, Bound(p, 10, 50, 100));
-    const std::size_t count = p.level == 1 ? 2 : p.level == 2 ? (s.Coin(5) ? 2 : 4) : (s.Coin(3) ? 2 : 6);
-    for (int k = 0; k < kTries; ++k) {
-        std::vector<std::int32_t> v;
-        const bool negatives = count == 2 && s.Low() < -1 && s.Coin(6);  // most pairs: two negatives
-        while (v.size() < count) {
-            const std::int64_t n = negatives ? s.Negative() : s.Between(s.Low(), s.High());
-            if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(static_cast<std::int32_t>(n));
-            if (v.size() < count && k > kTries / 2 && s.High() - s.Low() + 1 < static_cast<std::int64_t>(count)) break;
-        }
-        if (v.size() == count) {
-            Exercise e;
-            e.numbers = v;
-            return e;
-        }
+    std::size_t count = p.level == 1 ? 2 : p.level == 2 ? (s.Coin(5) ? 2 : 4) : (s.Coin(3) ? 2 : 6);
+    if (!AtLevel(p)) count = s.Coin(5) ? 2 : 5;
+    const std::int64_t size = s.High() - s.Low() + 1;
+    count = static_cast<std::size_t>(std::min<std::int64_t>(static_cast<std::int64_t>(count), size));
+    if (count < 2) return std::nullopt;
+    const bool negatives = count == 2 && s.Low() < -1 && s.Coin(6);  // most pairs: two negatives
+    std::vector<std::int32_t> v;
+    for (int k = 0; k < 64 * kTries && v.size() < count; ++k) {
+        const std::int64_t n = negatives ? s.Negative() : s.Between(s.Low(), s.High());
+        if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(static_cast<std::int32_t>(n));
     }
-    return std::nullopt;
+    for (std::int64_t n = s.Low(); v.size() < count; ++n)  // a small range: its numbers in turn
+        if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(static_cast<std::int32_t>(n));
+    Exercise e;
+    e.numbers = v;
+    return e;
 }
 
 std::optional<Exercise> SignedProblem(const Plan& p, Draws& draws) {

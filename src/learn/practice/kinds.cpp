@@ -215,8 +215,9 @@ const Rules kRules[] = {
      [](const Exercise& e) { return SignedStoryOf(e).answer(SignedProblemValue(e)); },
      [](const Exercise& e) {
          const SignedStory& story = SignedStoryOf(e);
-         const std::int64_t x = SignedProblemValue(e);
-         return story.operation(e.numbers) + ". " + story.result(x);
+         const std::string operation = story.operation(e.numbers);
+         return questions::SignedProblemKeyLine(operation, ExpressionText(expr::Number(ValueOf(operation))),
+                                                story.answer(SignedProblemValue(e)), WithYearZero(e).has_value());
      },
      [](const Exercise& e, std::string_view a) {
          return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e),
@@ -335,6 +336,7 @@ std::string Unfit(Kind kind, const Plan& plan) { return RulesOf(kind).unfit(Clea
 
 Exercise Draw(Kind kind, const Plan& plan, Draws& draws) {
     const Plan p = CleanedFor(kind, plan);
+    if (IsIntegerKind(kind) && !RulesOf(kind).unfit(p).empty()) throw std::invalid_argument(RulesOf(kind).unfit(p));
     std::optional<Exercise> e = RulesOf(kind).draw(p, draws);
     if (!e) {
         const std::string why = RulesOf(kind).unfit(p);

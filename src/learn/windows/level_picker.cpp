@@ -37,9 +37,9 @@ void BuildLevelPicker(QWidget* window, guikit::FormBuilder& b, int tab, LevelPic
     p.CbNivel = b.Combo(window, {"CbNivel", {}, tab}, "Nivel");
     for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) p.CbNivel->addItem(level);
     p.LDesde = b.Label(window, {"LDesde", {}}, "&Desde:");
-    p.SpDesde = b.NumberBox(window, {"SpDesde", {}, tab + 1}, "Desde", 0, util::kMaxInteger, 2);
+    p.SpDesde = b.NumberBox(window, {"SpDesde", {}, tab + 1}, "Desde", -util::kMaxInteger, util::kMaxInteger, 2);
     p.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta:");
-    p.SpHasta = b.NumberBox(window, {"SpHasta", {}, tab + 2}, "Hasta", 0, util::kMaxInteger, 100);
+    p.SpHasta = b.NumberBox(window, {"SpHasta", {}, tab + 2}, "Hasta", -util::kMaxInteger, util::kMaxInteger, 100);
     p.LNivel->setBuddy(p.CbNivel);
     p.LDesde->setBuddy(p.SpDesde);
     p.LHasta->setBuddy(p.SpHasta);

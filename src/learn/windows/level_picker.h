@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What exercises are drawn from, chosen the same way in Practicar and in the sheet dialog: "Nivel
-// 1" to "Nivel 3", or "Personalizado" with its range "Desde"–"Hasta" (enabled only then).
+// 1" to "Nivel 3", or "Personalizado" with its range "Desde"–"Hasta" (enabled only then; below 0
+// for the exercises with integers, kept to 0 and up for the others).
 #pragma once
 
 #include "learn/exercises.h"

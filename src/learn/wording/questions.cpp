@@ -79,6 +79,14 @@ std::string Order(const std::vector<std::int64_t>& numbers) {
     return "Ordena de menor a mayor: " + JoinList(said) + ".";
 }
 
+std::string SignedProblemKeyLine(const std::string& operation, const std::string& value, const std::string& answer,
+                                 bool no_year_zero) {
+    std::string line = operation;
+    line.append(" = ").append(value).append(" \u2192 ").append(answer);
+    if (no_year_zero) line.append(" (no hay a\u00F1o 0)");
+    return line;
+}
+
 std::string OrderKey(const std::vector<std::int64_t>& numbers) {
     std::vector<std::int64_t> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());

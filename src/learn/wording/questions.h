@@ -42,5 +42,9 @@ std::string CalculateKeyLine(const std::string& expression, const std::string& v
 // Ordering: "Escribe < o > entre −8 y −3.", "Ordena de menor a mayor: 5, −3, 0 y −8."
 std::string Order(const std::vector<std::int64_t>& numbers);
 std::string OrderKey(const std::vector<std::int64_t>& numbers);  // "−8 < −3 < 0 < 5"
+// A word problem with integers: "3 − 5 = −2 → planta −2"; a date across the start of the era says
+// that there is no year 0.
+std::string SignedProblemKeyLine(const std::string& operation, const std::string& value, const std::string& answer,
+                                 bool no_year_zero);
 
 }  // namespace learn::questions

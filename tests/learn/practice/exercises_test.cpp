@@ -27,7 +27,8 @@ TEST(Exercises, EveryKindAtEveryLevelAndInAnyRangeIsAnsweredRightByItsKey) {
         for (int group : {0, 2, 3}) plans.push_back({level, {}, group});
     for (const learn::Range range :
          {learn::Range{2, 100}, learn::Range{0, 3}, learn::Range{1000, 2147483647}, learn::Range{50, 50},
-          learn::Range{100, 2}, learn::Range{1073741824, 2147483647}, learn::Range{2147483647, 2147483647}})
+          learn::Range{100, 2}, learn::Range{1073741824, 2147483647}, learn::Range{2147483647, 2147483647},
+          learn::Range{-2147483647, 2147483647}, learn::Range{-30, -1}, learn::Range{-1, 1}})
         plans.push_back({0, range, 0});
     for (const learn::Plan& plan : plans)
         for (Kind kind : AllKinds()) {
@@ -42,7 +43,9 @@ TEST(Exercises, EveryKindAtEveryLevelAndInAnyRangeIsAnsweredRightByItsKey) {
                 const std::string answer = e.Answer();
                 const learn::Verdict v = e.Check(answer);
                 ASSERT_TRUE(v.correct) << e.Question() << " -> " << answer << ": " << v.message;
-                for (std::int32_t n : e.numbers) ASSERT_GE(n, 0);
+                if (!learn::IsIntegerKind(kind)) {
+                    for (std::int32_t n : e.numbers) ASSERT_GE(n, 0);
+                }
                 if (kind == Kind::Lcm) {
                     ASSERT_LE(numbers::LcmOf(e.numbers).value_or(-1), util::kMaxInteger);
                 }

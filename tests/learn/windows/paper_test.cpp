@@ -90,7 +90,7 @@ TEST(Paper, AWorkedKeyKeepsHeadingsWithTheirWorkingAndTablesWhole) {
     testing_support::TempDir dir;
     learn::SheetRequest request;
     for (const learn::KindInfo& k : learn::Kinds()) request.kinds.push_back(k.kind);
-    request.count = 12;
+    request.count = 20;  // every kind, and the first three again
     request.level = 2;
     request.versions = 3;
     request.worked_key = true;
