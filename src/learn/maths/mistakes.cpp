@@ -84,7 +84,7 @@ struct Operation {
 
 class Trial {
 public:
-    Trial(const NodePtr& before, const NodePtr& line, const Integer& value)
+    Trial(const NodePtr& before, const NodePtr& line, const Rational& value)
         : before_(before), line_(line), value_(value) {}
 
     Diagnosis Run() {
@@ -117,8 +117,8 @@ public:
 private:
     // The value of the line before with `site` replaced by `by`, when it has one.
     bool Gives(const Node* site, const NodePtr& by) const {
-        const Evaluated e = Evaluate(Replaced(before_, site, by));
-        return e.value && *e.value == value_;
+        const std::optional<Rational> v = ValueAsFraction(Replaced(before_, site, by));
+        return v && *v == value_;
     }
 
     bool Fits(Mistake m, const Operation& op) const {
@@ -148,6 +148,8 @@ private:
     // Only where the pupil's line is the line before with that one result written in its place
     // (or, for a line of one operation, the result alone): "revisa la cuenta" names the right one.
     bool ArithmeticFits(const Operation& op, bool single) const {
+        if (value_.get_den() != 1) return false;
+        const Integer w = value_.get_num();
         const auto at = [&](const Integer& x) -> std::optional<Integer> {
             return Evaluate(Replaced(before_, op.site, op.put(x))).value;
         };
@@ -155,10 +157,10 @@ private:
         if (!v0 || !v1 || !v2) return false;
         const Integer d = *v1 - *v0;
         if (d == 0 || *v2 - *v0 != 2 * d) return false;
-        const Integer gap = value_ - *v0;
+        const Integer gap = w - *v0;
         if (mpz_divisible_p(gap.get_mpz_t(), d.get_mpz_t()) == 0) return false;
         const Integer x = op.result + gap / d;
-        if (x == op.result || (op.result != 0 && Sign(x) != Sign(op.result)) || at(x) != value_) return false;
+        if (x == op.result || (op.result != 0 && Sign(x) != Sign(op.result)) || at(x) != w) return false;
         if (single) return operations_.size() == 1;
         return Same(Replaced(before_, op.site, op.put(x)), line_);
     }
@@ -352,7 +354,7 @@ private:
 
     const NodePtr& before_;
     const NodePtr& line_;
-    const Integer& value_;
+    const Rational& value_;
     std::vector<Operation> operations_;
 };
 
@@ -404,9 +406,70 @@ std::optional<Integer> LeftToRight(const NodePtr& node) {
     }
 }
 
-Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Integer& value) {
+std::optional<Rational> ValueAsFraction(const NodePtr& node) {
+    switch (node->kind) {
+    case Kind::Number: return Rational(node->value);
+    case Kind::Sum: {
+        Rational sum = 0;
+        for (const Term& term : node->terms) {
+            const std::optional<Rational> v = ValueAsFraction(term.node);
+            if (!v) return std::nullopt;
+            sum += term.minus ? Rational(-*v) : *v;
+        }
+        return sum;
+    }
+    case Kind::Product: {
+        Rational product = 1;
+        for (const Factor& factor : node->factors) {
+            const std::optional<Rational> v = ValueAsFraction(factor.node);
+            if (!v || (factor.divide && *v == 0)) return std::nullopt;
+            product = factor.divide ? Rational(product / *v) : Rational(product * *v);
+        }
+        product.canonicalize();
+        return product;
+    }
+    case Kind::Bracket: return ValueAsFraction(node->inner);
+    case Kind::Abs: {
+        const std::optional<Rational> v = ValueAsFraction(node->inner);
+        if (!v) return std::nullopt;
+        return Rational(abs(*v));
+    }
+    case Kind::Opposite: {
+        const std::optional<Rational> v = ValueAsFraction(node->inner);
+        if (!v) return std::nullopt;
+        return Rational(-*v);
+    }
+    case Kind::Power: {
+        const std::optional<Rational> base = ValueAsFraction(node->inner);
+        if (!base) return std::nullopt;
+        if (base->get_den() == 1) {  // a whole base: as the working raises it, with its limits
+            const Evaluated e = Evaluate(Power(Number(base->get_num()), node->exponent));
+            if (!e.value) return std::nullopt;
+            return Rational(*e.value);
+        }
+        const Evaluated exponent = Evaluate(node->exponent);
+        if (!exponent.value || *exponent.value < 0 || *exponent.value > 64) return std::nullopt;
+        Integer num, den;
+        mpz_pow_ui(num.get_mpz_t(), base->get_num().get_mpz_t(), exponent.value->get_ui());
+        mpz_pow_ui(den.get_mpz_t(), base->get_den().get_mpz_t(), exponent.value->get_ui());
+        Rational power(num, den);
+        power.canonicalize();
+        return power;
+    }
+    case Kind::Root: {
+        const std::optional<Rational> v = ValueAsFraction(node->inner);
+        if (!v || v->get_den() != 1) return std::nullopt;
+        const Evaluated e = Evaluate(Wrap(Kind::Root, Number(v->get_num())));
+        if (!e.value) return std::nullopt;
+        return Rational(*e.value);
+    }
+    }
+    return std::nullopt;
+}
+
+Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Rational& value) {
     const Evaluated right = Evaluate(before);
-    if (!right.value || *right.value == value) return {};
+    if (!right.value || Rational(*right.value) == value) return {};
     return Trial(before, line, value).Run();
 }
 

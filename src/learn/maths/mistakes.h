@@ -33,9 +33,15 @@ struct Diagnosis {
                         // the power, absolute value, opposite or bracket); the negative number lost
 };
 
+// A line's value as a fraction: a pupil's wrong line may have a division that is not exact
+// ("−33 : 6" after adding first). Nothing for what has no value even so (a division by 0, the
+// root of a number that is not a square) or would be too large.
+using Rational = mpq_class;
+std::optional<Rational> ValueAsFraction(const NodePtr& node);
+
 // The mistake that takes `before` to the pupil's `line`, whose value is `value`, or None. Lines
 // before of more than kMostTried operations are not tried.
-Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Integer& value);
+Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Rational& value);
 inline constexpr std::size_t kMostTried = 200;
 
 // The value a pupil gets going from left to right, each operation as it comes (what is in

@@ -67,9 +67,15 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
     for (std::size_t i = 0; i < read.lines.size(); ++i) {
         const expr::NodePtr& line = read.lines[i].tree;
         const expr::Evaluated value = expr::Evaluate(line);
-        if (!value.value) return hints::LineWithoutValue(i + 1, FaultText(*value.fault));
-        if (*value.value != *right.value) {
-            const expr::Diagnosis d = expr::Diagnose(before, line, *value.value);
+        // A line without a whole value may still be a known mistake ("−33 : 6" from adding first).
+        const std::optional<expr::Rational> fraction =
+            value.value ? std::optional<expr::Rational>(*value.value) : expr::ValueAsFraction(line);
+        if (!value.value) {
+            const expr::Diagnosis d = fraction ? expr::Diagnose(before, line, *fraction) : expr::Diagnosis{};
+            if (d.mistake == Mistake::None) return hints::LineWithoutValue(i + 1, FaultText(*value.fault));
+        }
+        if (!value.value || *value.value != *right.value) {
+            const expr::Diagnosis d = expr::Diagnose(before, line, *fraction);
             const std::string operation = d.operation ? ExpressionText(d.operation) : std::string();
             return hints::WrongLine(i + 1, read.lines.size(), HintOf(d.mistake),
                                     d.mistake == Mistake::Arithmetic ? "\u00AB" + operation + "\u00BB" : operation,

@@ -66,7 +66,18 @@ std::string DivisorsKeyLine(const DivisorWork& w) {
     return SetText("D", w.factors.n, elements);
 }
 
-std::string Calculate(const char* lead, const std::string& expression) { return lead + expression; }
+// The expression may wrap only before an operator, never between an operator and what follows.
+std::string Calculate(const char* lead, const std::string& expression) {
+    std::string text = lead;
+    std::string kept = expression;
+    for (const char* op : {" + ", " \u2212 ", " \u00B7 ", " : "}) {
+        const std::string from = op;
+        const std::string to = from.substr(0, from.size() - 1) + "\u00A0";
+        for (std::size_t at = kept.find(from); at != std::string::npos; at = kept.find(from, at + to.size()))
+            kept.replace(at, from.size(), to);
+    }
+    return text.append(kept);
+}
 
 std::string CalculateKeyLine(const std::string& expression, const std::string& value) {
     return expression + " = " + value;

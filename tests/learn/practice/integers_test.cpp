@@ -46,6 +46,8 @@ TEST(CheckCombined, NamesEachMistakeOfTheCatalogueAndItsLine) {
         {"-5 + 2 * 3", "-5 + 7 = 2", Hint::Arithmetic, 1},
         {"-5 + 2 * 3", "-5 + 6 = 2", Hint::Arithmetic, 2},
         {"12 - 4 * 2", "4 * 2 = 8", Hint::WrongValue, 1},
+        // Adding first leaves a division that is not exact: still the order of operations.
+        {"-9 - 24 : 6 + (-10)", "-9 - 24 : 6 + (-10) = -33 : 6 + (-10)", Hint::LeftToRight, 2},
     };
     for (const Case& c : cases) {
         const learn::Verdict v = learn::CheckCombined(c.expression, c.answer);
