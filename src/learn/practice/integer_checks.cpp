@@ -56,7 +56,8 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
     if (!asked.tree) throw std::invalid_argument("CheckCombined: the expression cannot be read");
     const expr::Evaluated right = expr::Evaluate(asked.tree);
     if (!right.value) throw std::invalid_argument("CheckCombined: the expression has no whole value");
-    const std::string exercise = ExpressionText(asked.tree);
+    // A hint's example shares no number with the exercise nor with its answer.
+    const std::string exercise = ExpressionText(asked.tree) + " " + right.value->get_str();
 
     const LinesRead read = ReadLines(answer);
     if (read.stop) {

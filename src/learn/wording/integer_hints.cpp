@@ -28,15 +28,20 @@ std::set<std::string> NumbersIn(const std::string& text) {
     return found;
 }
 
-// The first example that shares no number with the exercise (the last when all do).
+// The example that shares the fewest numbers with the exercise (the first of those).
 std::string Example(const std::string& exercise, std::initializer_list<const char*> examples) {
     const std::set<std::string> used = NumbersIn(exercise);
+    const char* best = *examples.begin();
+    std::size_t fewest = std::string::npos;
     for (const char* example : examples) {
-        bool shares = false;
-        for (const std::string& n : NumbersIn(example)) shares = shares || used.count(n) > 0;
-        if (!shares) return example;
+        std::size_t shared = 0;
+        for (const std::string& n : NumbersIn(example)) shared += used.count(n);
+        if (shared < fewest) {
+            fewest = shared;
+            best = example;
+        }
     }
-    return *(examples.end() - 1);
+    return best;
 }
 
 // Each mistake's rule, as the textbook says it, with an example.
@@ -44,54 +49,63 @@ std::string Rule(Hint hint, const std::string& operation, const std::string& exe
     switch (hint) {
     case Hint::SignAsOperation:
         return "Restar un número negativo es sumar su opuesto: " +
-               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7"}) + ".";
+               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
+                                  "23 − (−18) = 23 + 18 = 41"}) +
+               ".";
     case Hint::SubtractShrinks:
         return "Restar un número negativo no hace más pequeño el resultado: es sumar su opuesto, " +
-               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7"}) + ".";
+               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
+                                  "23 − (−18) = 23 + 18 = 41"}) +
+               ".";
     case Hint::AddedAbsolutes:
         return "Si los dos números tienen signos distintos, se restan sus valores absolutos y se pone el signo "
                "del que tiene mayor valor absoluto: " +
-               Example(exercise, {"−7 + 4 = −3", "−10 + 6 = −4", "2 + (−9) = −7"}) + ".";
+               Example(exercise, {"−7 + 4 = −3", "−10 + 6 = −4", "2 + (−9) = −7", "−31 + 17 = −14"}) + ".";
     case Hint::WrongSignKept:
         return "El resultado lleva el signo del número de mayor valor absoluto: " +
-               Example(exercise,
-                       {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4", "−2 + 9 = 7 y 2 + (−9) = −7"}) +
+               Example(exercise, {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4",
+                                  "−2 + 9 = 7 y 2 + (−9) = −7", "−31 + 17 = −14 y 31 + (−17) = 14"}) +
                ".";
     case Hint::ProductSignRule:
         if (operation.find('^') != std::string::npos || operation.find("²") != std::string::npos ||
             operation.find("³") != std::string::npos || operation.find("⁴") != std::string::npos ||
             operation.find("⁵") != std::string::npos)
             return "Una potencia de base negativa es positiva si el exponente es par y negativa si es impar: " +
-                   Example(exercise, {"(−2)⁴ = 16 y (−2)³ = −8", "(−1)⁶ = 1 y (−1)⁷ = −1"}) + ".";
+                   Example(exercise,
+                           {"(−2)⁴ = 16 y (−2)³ = −8", "(−1)⁶ = 1 y (−1)⁷ = −1", "(−10)² = 100 y (−10)³ = −1000"}) +
+                   ".";
         return "Regla de los signos: más por más y menos por menos dan más; más por menos y menos por más dan "
                "menos, y lo mismo al dividir: " +
                Example(exercise, {"(−2) · (−6) = 12 y (−2) · 6 = −12", "(−3) · (−7) = 21 y 21 : (−7) = −3",
-                                  "(−5) · (−4) = 20 y (−20) : 4 = −5"}) +
+                                  "(−5) · (−4) = 20 y (−20) : 4 = −5", "(−11) · (−13) = 143 y 143 : (−13) = −11"}) +
                ".";
     case Hint::BracketSigns:
         return "Un signo − delante de un paréntesis cambia el signo de todos los números de dentro al quitarlo: " +
-               Example(exercise,
-                       {"10 − (−2 + 6) = 10 + 2 − 6", "9 − (4 − 7) = 9 − 4 + 7", "1 − (−6 + 2) = 1 + 6 − 2"}) +
+               Example(exercise, {"10 − (−2 + 6) = 10 + 2 − 6", "9 − (4 − 7) = 9 − 4 + 7", "1 − (−6 + 2) = 1 + 6 − 2",
+                                  "25 − (−13 + 31) = 25 + 13 − 31"}) +
                ".";
     case Hint::LeftToRight:
         return "Primero se hacen las multiplicaciones y divisiones, y después las sumas y restas: " +
                Example(exercise, {"2 + 3 · (−4) = 2 + (−12) = −10", "1 + 6 · (−2) = 1 + (−12) = −11",
-                                  "9 + 7 · (−1) = 9 + (−7) = 2"}) +
+                                  "9 + 7 · (−1) = 9 + (−7) = 2", "30 + 11 · (−3) = 30 + (−33) = −3"}) +
                ".";
     case Hint::ProductRuleInSum:
         return "La regla de los signos es de la multiplicación y la división, no de la suma: dos números "
                "negativos sumados dan otro negativo, " +
-               Example(exercise, {"−6 + (−3) = −9", "−4 − 7 = −11", "−2 + (−8) = −10"}) + ".";
+               Example(exercise, {"−6 + (−3) = −9", "−4 − 7 = −11", "−2 + (−8) = −10", "−15 + (−21) = −36"}) + ".";
     case Hint::NegativeAbsolute:
         return "El valor absoluto de un número es su distancia al 0, y una distancia nunca es negativa: " +
-               Example(exercise, {"|−4| = 4", "|−9| = 9", "|−2| = 2"}) + ".";
+               Example(exercise, {"|−4| = 4", "|−9| = 9", "|−2| = 2", "|−37| = 37"}) + ".";
     case Hint::OppositeSame:
         return "El opuesto de un número tiene el mismo valor absoluto y el signo contrario: " +
-               Example(exercise, {"op(−4) = 4 y op(4) = −4", "op(−9) = 9 y op(9) = −9"}) + ".";
+               Example(exercise,
+                       {"op(−4) = 4 y op(4) = −4", "op(−9) = 9 y op(9) = −9", "op(−37) = 37 y op(37) = −37"}) +
+               ".";
     case Hint::MinusSquare:
         return "En una potencia sin paréntesis, el exponente afecta solo al número, no al signo: " +
                Example(exercise, {"−5² = −(5 · 5) = −25, mientras que (−5)² = 25",
-                                  "−4² = −(4 · 4) = −16, mientras que (−4)² = 16"}) +
+                                  "−4² = −(4 · 4) = −16, mientras que (−4)² = 16",
+                                  "−12² = −(12 · 12) = −144, mientras que (−12)² = 144"}) +
                ".";
     case Hint::SignLost:
         return "Al copiar la línea, el " + operation + " ha perdido su signo: copia cada número con su signo.";
@@ -158,11 +172,12 @@ Verdict NeedsOrder(bool two) {
 
 Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
     if (by_absolute)
-        return Wrong(Hint::OrderByAbsolute,
-                     "Entre dos números negativos es mayor el que está más cerca del 0: " +
-                         Example(exercise, {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
-                                            "−4 > −6, aunque 6 sea mayor que 4"}) +
-                         ".");
+        return Wrong(
+            Hint::OrderByAbsolute,
+            "Entre dos números negativos es mayor el que está más cerca del 0: " +
+                Example(exercise, {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
+                                   "−4 > −6, aunque 6 sea mayor que 4", "−14 > −31, aunque 31 sea mayor que 14"}) +
+                ".");
     return Wrong(Hint::WrongValue,
                  "No están en orden: en la recta numérica, de dos números es menor el que está más a la izquierda; "
                  "cualquier negativo es menor que 0, y 0 es menor que cualquier positivo.");

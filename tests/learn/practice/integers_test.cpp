@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -106,6 +107,62 @@ TEST(CheckCombined, ALongAnswerOfThousandsOfCharactersGivesAVerdict) {
     const learn::Verdict v = learn::CheckCombined("1", answer + " = 2");
     EXPECT_FALSE(v.correct);
     EXPECT_EQ(v.line, 2u);
+}
+
+// Over drawn exercises of two numbers, the typical wrong answers of pupils get the hint of their
+// mistake, a wrong result of the right sign is only "revisa la cuenta", and no hint gives the
+// answer away.
+TEST(CheckCombined, TypicalWrongAnswersToDrawnExercisesGetTheirOwnTrueHint) {
+    using Integer = learn::expr::Integer;
+    const auto text = [](const Integer& v) { return learn::ExpressionText(learn::expr::Number(v)); };
+    const auto expect = [&](const learn::Exercise& e, const Integer& answer, Hint hint) {
+        const learn::Verdict v = e.Check(text(answer));
+        EXPECT_EQ(v.hint, hint) << e.expression << " | " << text(answer) << " -> " << v.message;
+        const std::string right = "= " + e.Answer();
+        const std::size_t at = v.message.find(right);
+        const bool gives = at != std::string::npos &&
+                           (at + right.size() == v.message.size() || !std::isdigit(v.message[at + right.size()]));
+        EXPECT_FALSE(gives) << "the answer given away: " << v.message;
+    };
+    learn::Draws draws(2026);
+    int sums = 0, products = 0;
+    for (int k = 0; k < 3000; ++k) {
+        const bool sum = k % 2 == 0;
+        const learn::Exercise e =
+            learn::Draw(sum ? learn::Kind::IntegerSums : learn::Kind::IntegerProducts, learn::Plan{1, {}, 0}, draws);
+        const learn::expr::NodePtr tree = learn::ReadExpression(e.expression).tree;
+        const Integer right = *learn::expr::Evaluate(tree).value;
+        if (right == 0) continue;
+        const Integer off = right + (right > 0 ? 1 : -1);  // the right sign, a wrong count
+        if (sum) {
+            ASSERT_EQ(tree->kind, learn::expr::Kind::Sum) << e.expression;
+            const auto signed_value = [](const learn::expr::Term& t) {
+                const Integer& v = learn::expr::ValueOf(t.node);
+                return t.minus ? Integer(-v) : v;
+            };
+            const Integer x = signed_value(tree->terms[0]), y = signed_value(tree->terms[1]);
+            const bool minus_negative = tree->terms[1].minus && learn::expr::ValueOf(tree->terms[1].node) < 0;
+            if (minus_negative) {
+                expect(e, x - abs(y), x - abs(y) == -right ? Hint::WrongSignKept : Hint::SubtractShrinks);
+                continue;
+            }
+            ++sums;
+            if ((x < 0) != (y < 0)) {
+                expect(e, -right, Hint::WrongSignKept);
+                const Integer added = abs(x) + abs(y);
+                expect(e, abs(x) > abs(y) ? Integer(sgn(x) * added) : Integer(sgn(y) * added), Hint::AddedAbsolutes);
+            } else if (x < 0) {
+                expect(e, -right, Hint::ProductRuleInSum);
+            }
+            expect(e, off, Hint::Arithmetic);
+        } else {
+            ++products;
+            expect(e, -right, Hint::ProductSignRule);
+            if (abs(right) > 1) expect(e, off, Hint::Arithmetic);
+        }
+    }
+    EXPECT_GT(sums, 500);
+    EXPECT_GT(products, 1000);
 }
 
 TEST(CheckOrder, ReadsTwoNumbersEitherWayAndListsFromLeastToGreatest) {
