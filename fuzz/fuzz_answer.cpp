@@ -58,13 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fixed(Kind::Problem, {12, 18, 30}, 10, {}, false, 4),
         Fixed(Kind::Binary, {49}, 2, "110001", true),
         Fixed(Kind::Binary, {0}, 2, "0", false),
+        Fixed(Kind::IntegerOrder, {3, -3, 0, -8}),
+        Fixed(Kind::IntegerOrder, {-8, -3}),
+        Fixed(Kind::IntegerProblem, {10, 30}, 10, {}, false, 5),
+        Fixed(Kind::IntegerProblem, {2, 5}, 10, {}, false, 1),
     };
+    static const char* const operations[] = {"-9 - 24 : 6 + (-10)", "8 - (-3 + 5)", "-3^2 + (-2)^3 * |-4| : op(2)",
+                                             "{-2 * [3 - (4 - 6)^2]} : 2"};
+    for (const char* operation : operations) Expect(learn::CheckCombined(operation, answer));
     for (const learn::Exercise& e : fixed) Expect(e.Check(answer));
     // Exercises of every kind drawn from the input.
     const std::uint64_t h = Hash(answer);
     learn::Plan plan;
     plan.level = static_cast<int>(h % 4);
-    const auto low = static_cast<std::int32_t>((h >> 8) % 3 == 0 ? (h >> 16) % 2147483648u : (h >> 16) % 1000);
+    auto low = static_cast<std::int32_t>((h >> 8) % 3 == 0 ? (h >> 16) % 2147483648u : (h >> 16) % 1000);
+    if ((h >> 12) % 4 == 0) low = -low;  // the integer kinds take ranges below 0
     plan.range = {low, static_cast<std::int32_t>(low + (h >> 48) % 5000)};
     plan.group = static_cast<int>((h >> 4) % 4);
     learn::Draws draws(h);

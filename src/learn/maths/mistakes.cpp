@@ -89,6 +89,7 @@ public:
 
     Diagnosis Run() {
         const std::vector<NodePtr> nodes = Nodes(before_);
+        if (nodes.size() > kMostParts) return {};
         for (const NodePtr& node : nodes) Collect(node);
         if (operations_.size() > kMostTried) return {};
         const bool single = Ready(line_);
@@ -117,7 +118,11 @@ public:
 private:
     // The value of the line before with `site` replaced by `by`, when it has one.
     bool Gives(const Node* site, const NodePtr& by) const {
-        const std::optional<Rational> v = ValueAsFraction(Replaced(before_, site, by));
+        const NodePtr tree = Replaced(before_, site, by);
+        const Evaluated whole = Evaluate(tree);  // whole numbers first: quicker than fractions
+        if (whole.value) return value_.get_den() == 1 && *whole.value == value_.get_num();
+        if (whole.fault->why != Fault::Why::NotExact) return false;
+        const std::optional<Rational> v = ValueAsFraction(tree);
         return v && *v == value_;
     }
 

@@ -40,9 +40,11 @@ using Rational = mpq_class;
 std::optional<Rational> ValueAsFraction(const NodePtr& node);
 
 // The mistake that takes `before` to the pupil's `line`, whose value is `value`, or None. Lines
-// before of more than kMostTried operations are not tried.
+// before of more than kMostTried operations ready to be done, or of more than kMostParts numbers,
+// operations and brackets, are not tried: a line of a school working has far fewer.
 Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Rational& value);
-inline constexpr std::size_t kMostTried = 200;
+inline constexpr std::size_t kMostTried = 40;
+inline constexpr std::size_t kMostParts = 300;
 
 // The value a pupil gets going from left to right, each operation as it comes (what is in
 // brackets or bars, and powers, still first); nothing when it has no whole value.
