@@ -31,7 +31,6 @@ void BM_CombinedWorking(benchmark::State& state) {
 }
 BENCHMARK(BM_CombinedWorking)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-
 // A pupil's answer of 2,000 characters to an exercise of combined operations, checked line by
 // line with the first wrong line diagnosed. Must stay under 1 ms, as every check does.
 std::string FortyOperations() {

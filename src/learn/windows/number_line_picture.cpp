@@ -36,8 +36,12 @@ struct Drawn {
 };
 
 Drawn Of(const QTextFormat& format) {
-    Drawn d{static_cast<NumberLine::Shows>(format.property(kShows).toInt()), format.property(kFrom).toLongLong(),
-            format.property(kTo).toLongLong(), 0, 0, {}};
+    Drawn d{static_cast<NumberLine::Shows>(format.property(kShows).toInt()),
+            format.property(kFrom).toLongLong(),
+            format.property(kTo).toLongLong(),
+            0,
+            0,
+            {}};
     for (const QVariant& v : format.property(kPoints).toList()) d.points.push_back(v.toLongLong());
     d.low = std::min({d.a, d.b, std::int64_t{0}}) - 1;
     d.high = std::max({d.a, d.b, std::int64_t{0}}) + 1;

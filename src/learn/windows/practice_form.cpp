@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -40,6 +41,7 @@ void LayOut(QDialog* window, PracticaForm& f) {
     auto* answer = new QHBoxLayout;
     answer->addWidget(f.LRespuesta);
     answer->addWidget(f.EdRespuesta, 1);
+    answer->addWidget(f.EdLineas, 1);
     answer->addWidget(f.BtComprobar);
     auto* more = new QHBoxLayout;
     more->addWidget(f.BtPista);
@@ -88,6 +90,12 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.Pregunta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.LRespuesta = b.Label(window, {"LRespuesta", {}}, "&Respuesta:");
     f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 7}, "Respuesta", {TextFont(16)});
+    f.EdLineas = b.Put(new QPlainTextEdit(window), {"EdLineas", {}, 7}, "Respuesta", {TextFont(16)});
+    f.EdLineas->setTabChangesFocus(true);
+    f.EdLineas->setPlaceholderText(
+        QStringLiteral("El resultado, o tus líneas de cálculo (Mayús+Intro para una línea nueva)"));
+    f.EdLineas->setFixedHeight(f.EdLineas->fontMetrics().lineSpacing() * 4 + 12);  // four lines in sight
+    f.EdLineas->hide();  // until an operation with integers is posed
     f.BtComprobar = b.Button(window, {"BtComprobar", {}, 8}, "&Comprobar", "Comprobar la respuesta");
     f.BtComprobar->setEnabled(false);  // until there is an exercise
     f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)}, "Resultado de la comprobación");

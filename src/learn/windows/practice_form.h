@@ -11,6 +11,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace learn {
@@ -22,6 +23,9 @@ struct PracticaForm {
     LevelPicker Nivel;
     QPushButton *BtNuevo, *BtSerie, *BtComprobar, *BtPista, *BtSolucion, *BtHoja, *BtProgreso, *BtCerrar;
     QLineEdit* EdRespuesta;
+    // An operation with integers: the answer, or its lines of working one a line (shown instead
+    // of EdRespuesta; Intro checks, Mayús+Intro starts a new line).
+    QPlainTextEdit* EdLineas;
     WorkingView* Solucion;  // the working, shown on request
 };
 

@@ -2,13 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/windows/practice_window.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include "guikit/fitting.h"
 #include "guikit/form.h"
@@ -35,6 +41,28 @@ std::uint32_t ToneColour(learn::Reply::Tone tone) {
     return guikit::colour::kNavy;
 }
 
+// In the lines of working, Intro checks the answer as in one line; Mayús+Intro starts a line.
+class EnterChecks : public QObject {
+public:
+    EnterChecks(QObject* parent, std::function<void()> check) : QObject(parent), check_(std::move(check)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                !(key->modifiers() & Qt::ShiftModifier)) {
+                check_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> check_;
+};
+
 }  // namespace
 
 TFPractica::TFPractica(QWidget* parent) : QDialog(parent), draws_(learn::FreshSeed()) {
@@ -59,6 +87,7 @@ void TFPractica::BindHandlers() {
     Bind(ui.BtSerie, &QPushButton::clicked, this, &TFPractica::BtSerieClick);
     Bind(ui.BtComprobar, &QPushButton::clicked, this, &TFPractica::BtComprobarClick);
     Bind(ui.EdRespuesta, &QLineEdit::returnPressed, this, &TFPractica::BtComprobarClick);
+    ui.EdLineas->installEventFilter(new EnterChecks(ui.EdLineas, [this] { BtComprobarClick(); }));
     Bind(ui.BtPista, &QPushButton::clicked, this, &TFPractica::BtPistaClick);
     Bind(ui.BtSolucion, &QPushButton::clicked, this, &TFPractica::BtSolucionClick);
     Bind(ui.BtHoja, &QPushButton::clicked, this, &TFPractica::BtHojaClick);
@@ -94,8 +123,11 @@ void TFPractica::Pose(const learn::Exercise& exercise) {
     session_.Pose(exercise);
     const QString question = guikit::ToQString(exercise.Question());
     ui.Pregunta->setText(question);
+    UseLines(!exercise.expression.empty());
     ui.EdRespuesta->setAccessibleDescription(question);  // read with the field, where the focus goes
+    ui.EdLineas->setAccessibleDescription(question);
     ui.EdRespuesta->clear();
+    ui.EdLineas->clear();
     guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), {});
     ShowSteps();
     HideSolution();
@@ -103,7 +135,7 @@ void TFPractica::Pose(const learn::Exercise& exercise) {
     ui.BtPista->setEnabled(true);
     ui.BtSolucion->setEnabled(true);
     guikit::GrowToFit(this);  // a long question (a word problem) shows whole
-    ui.EdRespuesta->setFocus();
+    AnswerField()->setFocus();
 }
 
 void TFPractica::BtNuevoClick() {
@@ -131,15 +163,14 @@ void TFPractica::BtSerieClick() {
 
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
-    const learn::Reply reply = session_.Answer(ui.EdRespuesta->text().toStdString());
+    const learn::Reply reply = session_.Answer(AnswerText().toStdString());
     guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), guikit::ToQString(reply.message),
                      true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
-    if (reply.verdict.hint == learn::Hint::Unreadable)
-        ui.EdRespuesta->setCursorPosition(static_cast<int>(reply.verdict.position));
+    if (reply.verdict.hint == learn::Hint::Unreadable) PlaceCursor(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
     guikit::GrowToFit(this);
-    ui.EdRespuesta->setFocus();
+    AnswerField()->setFocus();
 }
 
 void TFPractica::BtPistaClick() {
@@ -153,7 +184,7 @@ void TFPractica::BtPistaClick() {
         ui.Pasos->show();
     }
     guikit::GrowToFit(this);
-    ui.EdRespuesta->setFocus();
+    AnswerField()->setFocus();
 }
 
 void TFPractica::ShowSteps() {
@@ -221,4 +252,28 @@ void TFPractica::ResetProgress() {
                          "No se puede guardar el progreso en «" + store_.File().toStdString() + "»: " + error + ".");
     CbEjercicioChange();
     if (progreso_ != nullptr) progreso_->Show(progress_, store_.File());
+}
+
+void TFPractica::UseLines(bool lines) {
+    if (lines == lines_) return;
+    lines_ = lines;
+    ui.EdRespuesta->setVisible(!lines);
+    ui.EdLineas->setVisible(lines);
+    ui.LRespuesta->setBuddy(AnswerField());
+}
+
+QWidget* TFPractica::AnswerField() const {
+    return lines_ ? static_cast<QWidget*>(ui.EdLineas) : static_cast<QWidget*>(ui.EdRespuesta);
+}
+
+QString TFPractica::AnswerText() const { return lines_ ? ui.EdLineas->toPlainText() : ui.EdRespuesta->text(); }
+
+void TFPractica::PlaceCursor(int position) {
+    if (!lines_) {
+        ui.EdRespuesta->setCursorPosition(position);
+        return;
+    }
+    QTextCursor cursor = ui.EdLineas->textCursor();
+    cursor.setPosition(std::min(position, static_cast<int>(ui.EdLineas->toPlainText().size())));
+    ui.EdLineas->setTextCursor(cursor);
 }

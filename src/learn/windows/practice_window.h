@@ -59,6 +59,11 @@ private:
     // Keeps an exercise's outcome in the progress, and saves it.
     void Keep(std::optional<learn::Outcome> outcome);
     void ResetProgress();
+    // The answer field in use: one line, or the lines of working of an operation with integers.
+    void UseLines(bool lines);
+    QWidget* AnswerField() const;
+    QString AnswerText() const;
+    void PlaceCursor(int position);
 
     learn::PracticaForm ui{};
     learn::Board board_;
@@ -67,6 +72,7 @@ private:
     learn::Session session_;
     learn::Progress progress_;
     learn::ProgressStore store_;
+    bool lines_ = false;              // the answer field is EdLineas
     bool save_failed_ = false;        // said once, until a save works again
     int height_before_solution_ = 0;  // the window's height before it grew for a solution
     TFHoja* hoja_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -369,6 +370,51 @@ TEST_F(Practicar, SheetsForAWholeClassComeBackTheSameForTheSameSeed) {
     EXPECT_EQ(sink.TakeOne().text,
               "Con estos tipos de ejercicio y estos números solo salen 10 ejercicios distintos, no 12.");
     EXPECT_NE(testing_support::ReadBytes(dir.File("corta.txt")).find("10. "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// As typed on a keyboard: "-" for "−", "*" for "·", blanks for no-break spaces.
+QString Typed(const std::string& text) {
+    QString typed = QString::fromStdString(text);
+    typed.replace(QChar(0x2212), QLatin1Char('-')).replace(QChar(0x00B7), QLatin1Char('*'));
+    return typed.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+// An operation with integers is answered in lines of working, one a line: Intro checks, Mayús+Intro
+// starts a new line, and the verdict names the first wrong line; other kinds keep one line.
+TEST_F(Practicar, AnOperationWithIntegersIsAnsweredLineByLine) {
+    Choose(Kind::IntegerCombined);
+    Press(w->Form().BtNuevo);
+    QPlainTextEdit* lines = w->Form().EdLineas;
+    ASSERT_TRUE(lines->isVisible());
+    EXPECT_FALSE(w->Form().EdRespuesta->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), lines);
+    EXPECT_EQ(w->Form().LRespuesta->buddy(), lines);
+    EXPECT_EQ(lines->accessibleName().toStdString(), "Respuesta");
+    EXPECT_EQ(lines->accessibleDescription(), w->Form().Pregunta->text());
+
+    QTest::keyClicks(lines, Typed(w->Current().expression));
+    QTest::keyClick(lines, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(lines, QStringLiteral("= 123456789"));
+    EXPECT_EQ(lines->toPlainText().count(QLatin1Char('\n')), 1) << "Mayús+Intro starts a line";
+    Enter(lines);
+    EXPECT_NE(Verdict().find("La línea 2 no vale lo mismo que la 1"), std::string::npos) << Verdict();
+    EXPECT_EQ(Score(), "Aciertos: 0 de 1, con pistas: 0");
+
+    Press(w->Form().BtNuevo);
+    EXPECT_TRUE(lines->toPlainText().isEmpty());
+    QTest::keyClicks(lines, Typed(w->Current().Answer()));
+    Enter(lines);
+    EXPECT_EQ(Verdict(), "¡Correcto!");
+
+    Choose(Kind::Factorise);
+    Press(w->Form().BtNuevo);
+    EXPECT_TRUE(w->Form().EdRespuesta->isVisible());
+    EXPECT_FALSE(lines->isVisible());
+    EXPECT_EQ(w->Form().LRespuesta->buddy(), w->Form().EdRespuesta);
 }
 
 }  // namespace
