@@ -251,7 +251,9 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
         if (abs(a) > kLongestJump) return std::nullopt;
         const std::string written = kind == Kind::Abs ? "|" + Said(a) + "|" : "op(" + Said(a) + ")";
         if (kind == Kind::Abs)
-            return NumberLine{NumberLine::Shows::Distance, a.get_si(), 0,
+            return NumberLine{NumberLine::Shows::Distance,
+                              a.get_si(),
+                              0,
                               written + " en la recta num\u00E9rica: de " + Said(a) + " a 0 hay " + Units(abs(a)) +
                                   "; el valor absoluto es esa distancia, " + Said(abs(a)) + ".",
                               {}};
@@ -259,8 +261,11 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
                                         : Said(a) + " y su opuesto, " + Said(-a) +
                                               ", est\u00E1n a la misma distancia de 0 (" + Units(abs(a)) +
                                               "), uno a cada lado.";
-        return NumberLine{NumberLine::Shows::Opposite, a.get_si(), Integer(-a).get_si(),
-                          written + " en la recta num\u00E9rica: " + said, {}};
+        return NumberLine{NumberLine::Shows::Opposite,
+                          a.get_si(),
+                          Integer(-a).get_si(),
+                          written + " en la recta num\u00E9rica: " + said,
+                          {}};
     }
     return std::nullopt;
 }
@@ -285,6 +290,33 @@ Document CombinedWorking(std::string_view expression, bool one_per_line, const s
     return d;
 }
 
+namespace {
+
+// A first step on the number line for a sum of two integers, an absolute value or an opposite:
+// where to start and which way to go, never where one arrives.
+std::optional<std::string> NumberLineStep(const NodePtr& tree) {
+    if (tree->kind == Kind::Sum && tree->terms.size() == 2 && expr::Ready(tree->terms[0].node) &&
+        expr::Ready(tree->terms[1].node)) {
+        const auto signed_ = [](const expr::Term& t) {
+            return t.minus ? Integer(-expr::ValueOf(t.node)) : expr::ValueOf(t.node);
+        };
+        const Integer a = signed_(tree->terms[0]), b = signed_(tree->terms[1]);
+        if (abs(a) > kLongestJump || abs(b) > kLongestJump || b == 0) return std::nullopt;
+        return "En la recta num\u00E9rica: parte de " + Said(a) + " y " +
+               (b > 0 ? "avanza " + Units(b) + " hacia la derecha."
+                      : "retrocede " + Units(abs(b)) + " hacia la izquierda.");
+    }
+    if (const expr::Node* bars = FirstOf(tree, Kind::Abs))
+        return "En la recta num\u00E9rica, |" + Said(expr::ValueOf(bars->inner)) + "| es la distancia de " +
+               Said(expr::ValueOf(bars->inner)) + " al 0.";
+    if (const expr::Node* op = FirstOf(tree, Kind::Opposite))
+        return "En la recta num\u00E9rica, el opuesto de " + Said(expr::ValueOf(op->inner)) +
+               " est\u00E1 al otro lado del 0, a la misma distancia.";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::string> CombinedSteps(std::string_view expression) {
     const ExpressionRead read = ReadExpression(expression);
     if (read.stop) return {};
@@ -293,6 +325,7 @@ std::vector<std::string> CombinedSteps(std::string_view expression) {
     const std::vector<expr::Line>& lines = working.lines;
     // The last line is the answer: of it, only what to do.
     std::vector<std::string> steps;
+    if (std::optional<std::string> line = NumberLineStep(lines[0].tree)) steps.push_back(std::move(*line));
     for (std::size_t k = 1; k + 1 < lines.size(); ++k)
         steps.push_back("= " + ExpressionText(lines[k].tree) + "   (" + Reason(lines[k]) + ")");
     std::string last = Reason(lines.back());

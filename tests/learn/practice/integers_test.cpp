@@ -307,3 +307,39 @@ TEST(IntegerExercises, RangesBelowZeroAndSheetsWithTheNewKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Pista" goes a line at a time and starts on the number line where one can, never giving the
+// value; "Ver solución" draws the number line of sums of two, absolute values, opposites, orders.
+TEST(IntegerExercises, HintsStartOnTheNumberLineAndSolutionsDrawIt) {
+    learn::Exercise sum;
+    sum.kind = learn::Kind::IntegerSums;
+    sum.expression = "−8 + 5";
+    const std::vector<std::string> steps = sum.Steps();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0], "En la recta numérica: parte de −8 y avanza 5 unidades hacia la derecha.");
+    for (const std::string& step : steps) EXPECT_EQ(step.find("−3"), std::string::npos) << step;
+
+    learn::Exercise bars = sum;
+    bars.kind = learn::Kind::IntegerAbsolute;
+    bars.expression = "|−7| + op(3)";
+    EXPECT_EQ(bars.Steps().at(0), "En la recta numérica, |−7| es la distancia de −7 al 0.");
+
+    const auto lines = [](const learn::Document& d) {
+        std::vector<learn::NumberLine::Shows> shown;
+        for (const learn::Block& b : d)
+            if (b.kind == learn::Block::Kind::NumberLine) shown.push_back(b.line.shows);
+        return shown;
+    };
+    EXPECT_EQ(lines(sum.Solution()), std::vector{learn::NumberLine::Shows::Jump});
+    learn::Exercise order;
+    order.kind = learn::Kind::IntegerOrder;
+    order.numbers = {3, -3, 0, -8};
+    const learn::Document solution = order.Solution();
+    EXPECT_EQ(lines(solution), std::vector{learn::NumberLine::Shows::Points});
+    EXPECT_NE(learn::PlainText(solution).find("de izquierda a derecha, −8, −3, 0 y 3"), std::string::npos)
+        << learn::PlainText(solution);
+}
+
+}  // namespace
