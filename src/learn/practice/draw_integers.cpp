@@ -292,22 +292,41 @@ std::optional<Exercise> Order(const Plan& p, Draws& draws) {
     return e;
 }
 
+// Amounts as the story's world has them: temperatures of a few tens of degrees, floors of a
+// building, metres under the sea, euros of an account, years of a life; larger at higher levels.
 std::optional<Exercise> SignedProblem(const Plan& p, Draws& draws) {
-    Source s(p, draws, Bound(p, 10, 25, 60));
+    Source s(p, draws, 10);
     const std::span<const SignedStory> stories = SignedStories();
     Exercise e;
     e.story = static_cast<int>(s.Between(0, static_cast<std::int64_t>(stories.size()) - 1));
-    const SignedStory& story = stories[static_cast<std::size_t>(e.story)];
-    const std::int64_t most = AtLevel(p) ? Bound(p, 10, 25, 60) : std::max<std::int64_t>({2, -s.Low(), s.High()});
-    const auto amount = [&] { return static_cast<std::int32_t>(s.Between(1, std::min<std::int64_t>(most, 1000000))); };
-    for (std::size_t k = 0; k < story.count; ++k) e.numbers.push_back(amount());
-    if (e.story == 1 || e.story == 2 || e.story == 4) {  // goes below 0: it falls further than it stands
-        e.numbers[1] = static_cast<std::int32_t>(std::min<std::int64_t>(e.numbers[0] + amount(), kMax));
-        if (e.story == 2) e.numbers[0] = static_cast<std::int32_t>(std::min<std::int64_t>(e.numbers[0], 15));
+    const int level = AtLevel(p) ? p.level : 2;
+    const auto amount = [&s](std::int64_t low, std::int64_t high) {
+        return static_cast<std::int32_t>(s.Between(low, high));
+    };
+    switch (e.story) {
+    case 0: e.numbers = {amount(1, 8 * level), amount(1, 10 * level)}; break;  // below zero, rises
+    case 1: {                                                                  // falls below zero
+        const std::int32_t start = amount(1, 6 * level);
+        e.numbers = {start, start + amount(1, 8 * level)};
+        break;
     }
-    if (e.story == 3 && e.numbers[1] >= e.numbers[0]) std::swap(e.numbers[0], e.numbers[1]);
-    if (e.story == 3 && e.numbers[1] == e.numbers[0]) e.numbers[0] += 1;
-    if (e.story == 5) e.numbers[0] = static_cast<std::int32_t>(std::max<std::int64_t>(e.numbers[0], 2));
+    case 2: {  // a lift down to the car park
+        const std::int32_t floor = amount(1, 4 * level);
+        e.numbers = {floor, floor + amount(1, 2 + level)};
+        break;
+    }
+    case 3: {  // a submarine rises, still under the sea
+        const std::int32_t depth = amount(20, 100 * level);
+        e.numbers = {depth, amount(1, depth - 1)};
+        break;
+    }
+    case 4: {  // a bill larger than the balance, then a payment in
+        const std::int32_t balance = amount(10, 100 * level);
+        e.numbers = {balance, balance + amount(1, 50 * level), amount(1, 60 * level)};
+        break;
+    }
+    default: e.numbers = {amount(2, 60 * level), amount(20, 90)}; break;  // a life across the era
+    }
     return e;
 }
 

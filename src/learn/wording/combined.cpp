@@ -327,7 +327,7 @@ std::vector<std::string> CombinedSteps(std::string_view expression) {
     std::vector<std::string> steps;
     if (std::optional<std::string> line = NumberLineStep(lines[0].tree)) steps.push_back(std::move(*line));
     for (std::size_t k = 1; k + 1 < lines.size(); ++k)
-        steps.push_back("= " + ExpressionText(lines[k].tree) + "   (" + Reason(lines[k]) + ")");
+        steps.push_back("= " + ExpressionText(lines[k].tree) + "   \u2014 " + Reason(lines[k]));
     std::string last = Reason(lines.back());
     if (last[0] >= 'A' && last[0] <= 'Z') last[0] = static_cast<char>(last[0] - 'A' + 'a');
     steps.push_back("Ahora: " + last + ".");
