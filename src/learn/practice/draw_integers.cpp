@@ -273,7 +273,7 @@ std::optional<Exercise> Combined(const Plan& p, Draws& draws) {
 }
 
 std::optional<Exercise> Order(const Plan& p, Draws& draws) {
-    Source s(p, draws, Bound(p, 10, 50, 100));
+    Source s(p, draws, Bound(p, 10, 20, 50));
     std::size_t count = p.level == 1 ? 2 : p.level == 2 ? (s.Coin(5) ? 2 : 4) : (s.Coin(3) ? 2 : 6);
     if (!AtLevel(p)) count = s.Coin(5) ? 2 : 5;
     const std::int64_t size = s.High() - s.Low() + 1;
@@ -282,7 +282,10 @@ std::optional<Exercise> Order(const Plan& p, Draws& draws) {
     const bool negatives = count == 2 && s.Low() < -1 && s.Coin(6);  // most pairs: two negatives
     std::vector<std::int32_t> v;
     for (int k = 0; k < 64 * kTries && v.size() < count; ++k) {
-        const std::int64_t n = negatives ? s.Negative() : s.Between(s.Low(), s.High());
+        // At a level, a list is half negatives, and 0 now and then.
+        std::int64_t n = negatives ? s.Negative() : s.Between(s.Low(), s.High());
+        if (AtLevel(p) && count > 2)
+            n = k == 0 && s.Coin(4) ? 0 : v.size() % 2 == 0 ? s.Negative() : s.Between(1, s.High());
         if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(static_cast<std::int32_t>(n));
     }
     for (std::int64_t n = s.Low(); v.size() < count; ++n)  // a small range: its numbers in turn
