@@ -343,3 +343,71 @@ TEST(IntegerExercises, HintsStartOnTheNumberLineAndSolutionsDrawIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// How deep brackets (and bars) go, the brackets of a single number aside.
+int Depth(const learn::expr::NodePtr& node) {
+    using learn::expr::Kind;
+    int deepest = 0;
+    const auto look = [&](const learn::expr::NodePtr& child) {
+        if (child) deepest = std::max(deepest, Depth(child));
+    };
+    for (const auto& t : node->terms) look(t.node);
+    for (const auto& f : node->factors) look(f.node);
+    look(node->inner);
+    look(node->exponent);
+    const bool opens = (node->kind == Kind::Bracket || node->kind == Kind::Abs || node->kind == Kind::Opposite) &&
+                       !learn::expr::Ready(node);
+    return deepest + (opens ? 1 : 0);
+}
+
+// Ten thousand exercises of each kind with integers, drawn as Practicar draws them, meet the rules
+// teachers set: exact divisions, an order of operations that matters, two levels of brackets (three
+// at level 3), most pairs two negatives, no sign in a word problem, never the same one twice running.
+TEST(IntegerExercises, TenThousandOfEachKindMeetTheDrawingRules) {
+    using learn::Kind;
+    learn::Draws draws(16122026);
+    for (Kind kind : {Kind::IntegerSums, Kind::IntegerBrackets, Kind::IntegerProducts, Kind::IntegerOrder,
+                      Kind::IntegerAbsolute, Kind::IntegerPowers, Kind::IntegerCombined, Kind::IntegerProblem}) {
+        learn::Variety variety(false);
+        std::string last;
+        int pairs = 0, negative_pairs = 0;
+        for (int k = 0; k < 10000; ++k) {
+            const int level = 1 + k % 3;
+            const learn::Exercise e = learn::DrawVaried(kind, learn::Plan{level, {}, 0}, draws, variety);
+            variety.Took(e);
+            ASSERT_NE(e.Identity(), last) << "twice in a row: " << e.Question();
+            last = e.Identity();
+            if (kind == Kind::IntegerOrder) {
+                std::set<std::int32_t> different(e.numbers.begin(), e.numbers.end());
+                ASSERT_EQ(different.size(), e.numbers.size());
+                if (e.numbers.size() == 2) {
+                    ++pairs;
+                    negative_pairs += e.numbers[0] < 0 && e.numbers[1] < 0;
+                }
+                continue;
+            }
+            if (kind == Kind::IntegerProblem) {
+                const std::string q = e.Question();
+                ASSERT_EQ(q.find("\u2212"), std::string::npos) << q;
+                ASSERT_EQ(q.find('-'), std::string::npos) << q;
+                continue;
+            }
+            const learn::expr::NodePtr tree = learn::ReadExpression(e.expression).tree;
+            ASSERT_TRUE(tree) << e.expression;
+            const learn::expr::Evaluated value = learn::expr::Evaluate(tree);
+            ASSERT_TRUE(value.value) << "a division that is not exact: " << e.expression;
+            ASSERT_LE(Depth(tree), level == 3 ? 3 : 2) << e.expression;
+            if (kind == Kind::IntegerCombined) {
+                const std::optional<learn::expr::Integer> l2r = learn::expr::LeftToRight(tree);
+                ASSERT_TRUE(!l2r || *l2r != *value.value) << "the order of operations does not matter: " << e.expression;
+            }
+        }
+        if (kind == Kind::IntegerOrder) {
+            EXPECT_GE(negative_pairs * 2, pairs);
+        }
+    }
+}
+
+}  // namespace
