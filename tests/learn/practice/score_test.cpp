@@ -107,6 +107,9 @@ TEST(Progress, KeptPerKindWithTheStreakAndWhatNeedsWork) {
     EXPECT_EQ(p.NeedsWork(), std::vector<learn::Kind>{learn::Kind::Lcm});
     EXPECT_EQ(p.Summary(learn::Kind::Factorise), "5 hechos, 4 bien sin ayuda, 1 con pistas, racha de 2");
     EXPECT_EQ(learn::PlainText(p.Report()).find("Para repasar: «m.c.m.»") != std::string::npos, true);
+    // The kinds with integers keep their progress under keys of their own.
+    p.Record(learn::Kind::IntegerCombined, Outcome::RightWithHints);
+    EXPECT_NE(p.Write().find("\nenteros-combinadas 1 0 1 0"), std::string::npos) << p.Write();
     // Written and read back the same.
     const std::optional<learn::Progress> back = learn::Progress::Read(p.Write());
     ASSERT_TRUE(back);
@@ -119,6 +122,10 @@ TEST(Progress, ADamagedTextIsNotReadAsProgress) {
     const std::string good = p.Write();
     EXPECT_TRUE(learn::Progress::Read(good));
     EXPECT_TRUE(learn::Progress::Read("enteros-progreso 1\r\nmcd 1 1 0 1\r\n")) << "CR LF line ends";
+    const std::optional<learn::Progress> before_integers =
+        learn::Progress::Read("enteros-progreso 1\ndescomponer 2 1 1 0\nmcd 1 1 0 1\n");
+    ASSERT_TRUE(before_integers) << "a file written before the kinds with integers";
+    EXPECT_EQ(before_integers->Of(learn::Kind::IntegerSums).done, 0);
     EXPECT_EQ(learn::Progress::Read("enteros-progreso 1\nsumas 4 4 0 4\nmcd 1 1 0 1\n")->Of(learn::Kind::Gcd).done, 1)
         << "a kind of a later version is left aside";
     const char* damaged[] = {
