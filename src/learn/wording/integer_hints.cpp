@@ -129,7 +129,9 @@ Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::str
         lead = "La línea 1 no vale lo mismo que la operación. ";
     else
         lead = "La línea " + Ordinal(line) + " no vale lo mismo que la " + Ordinal(line - 1) + ". ";
-    Verdict v = Wrong(hint, lead + Rule(hint, operation, exercise));
+    std::string rule = Rule(hint, operation, exercise);
+    if (lines == 1 && hint == Hint::WrongValue) rule.replace(0, std::string("Repasa esa línea").size(), "Repasa el cálculo");
+    Verdict v = Wrong(hint, lead + rule);
     v.line = line;
     return v;
 }
