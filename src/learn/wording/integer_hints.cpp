@@ -130,7 +130,8 @@ Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::str
     else
         lead = "La línea " + Ordinal(line) + " no vale lo mismo que la " + Ordinal(line - 1) + ". ";
     std::string rule = Rule(hint, operation, exercise);
-    if (lines == 1 && hint == Hint::WrongValue) rule.replace(0, std::string("Repasa esa línea").size(), "Repasa el cálculo");
+    if (lines == 1 && hint == Hint::WrongValue)
+        rule.replace(0, std::string("Repasa esa línea").size(), "Repasa el cálculo");
     Verdict v = Wrong(hint, lead + rule);
     v.line = line;
     return v;

@@ -401,7 +401,8 @@ TEST(IntegerExercises, TenThousandOfEachKindMeetTheDrawingRules) {
             ASSERT_LE(Depth(tree), level == 3 ? 3 : 2) << e.expression;
             if (kind == Kind::IntegerCombined) {
                 const std::optional<learn::expr::Integer> l2r = learn::expr::LeftToRight(tree);
-                ASSERT_TRUE(!l2r || *l2r != *value.value) << "the order of operations does not matter: " << e.expression;
+                ASSERT_TRUE(!l2r || *l2r != *value.value)
+                    << "the order of operations does not matter: " << e.expression;
             }
         }
         if (kind == Kind::IntegerOrder) {
