@@ -479,70 +479,101 @@ bool Thousands(const std::u32string& t, std::size_t k) {
 
 }  // namespace
 
-OrderRead ReadOrder(std::string_view answer) {
-    const std::u32string t = util::ToUtf32(std::string(answer));
-    OrderRead read;
-    const auto stop = [&](ExpressionStop::Why why, std::size_t k) {
+namespace {
+
+// Reads integers put in order, one number or one sign at a time.
+class OrderReader {
+public:
+    explicit OrderReader(std::string_view answer) : t_(util::ToUtf32(std::string(answer))) {}
+
+    OrderRead Read() {
+        bool want_number = true;  // a number may come (at the start, or after a sign)
+        for (Skip(); k_ < t_.size(); Skip()) {
+            const char32_t c = t_[k_];
+            if (c == U'<' || c == U'>' || c == U',' || c == U';') {
+                if (read_.signs.size() >= read_.numbers.size() && !read_.numbers.empty())
+                    return Stop(ExpressionStop::Why::NumberExpected, k_);
+                read_.signs += c == U';' ? ',' : static_cast<char>(c);
+                ++k_;
+                want_number = true;
+                continue;
+            }
+            if (!want_number)
+                return Stop(read_.numbers.empty() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::SideBySide, k_);
+            const std::size_t start = k_;
+            if (!Number()) return read_;
+            if (read_.signs.size() + 1 < read_.numbers.size()) return Stop(ExpressionStop::Why::SideBySide, start);
+            want_number = false;
+        }
+        if (read_.numbers.empty() && read_.signs.empty()) return Stop(ExpressionStop::Why::Empty, 0);
+        if (!read_.numbers.empty() && read_.signs.size() >= read_.numbers.size())
+            return Stop(ExpressionStop::Why::NumberExpected, t_.size());
+        return read_;
+    }
+
+private:
+    void Skip() {
+        while (k_ < t_.size() && IsBlank(t_[k_])) ++k_;
+    }
+
+    OrderRead Stop(ExpressionStop::Why why, std::size_t at) {
         ExpressionStop s;
         s.why = why;
-        s.position = k;
-        s.before = util::ToUtf8(t.substr(0, k));
-        if (k < t.size()) s.found = util::ToUtf8(t[k]);
-        read.stop = s;
-        return read;
-    };
-    std::size_t k = 0;
-    bool want_number = true;  // a number may come (at the start, or after a sign)
-    const auto skip = [&] {
-        while (k < t.size() && IsBlank(t[k])) ++k;
-    };
-    for (skip(); k < t.size(); skip()) {
-        const char32_t c = t[k];
-        if (c == U'<' || c == U'>' || c == U',' || c == U';') {
-            if (read.signs.size() >= read.numbers.size() && !read.numbers.empty())
-                return stop(ExpressionStop::Why::NumberExpected, k);
-            read.signs += c == U';' ? ',' : static_cast<char>(c);
-            ++k;
-            want_number = true;
-            continue;
-        }
-        if (!want_number)
-            return stop(read.numbers.empty() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::SideBySide, k);
-        const std::size_t start = k;
-        const bool bracket = c == U'(';
+        s.position = at;
+        s.before = util::ToUtf8(t_.substr(0, at));
+        if (at < t_.size()) s.found = util::ToUtf8(t_[at]);
+        read_.stop = s;
+        return read_;
+    }
+
+    // A number with its sign, perhaps in brackets ("(−8)"); false when reading stopped.
+    bool Number() {
+        const std::size_t start = k_;
+        const bool bracket = t_[k_] == U'(';
         if (bracket) {
-            ++k;
-            skip();
+            ++k_;
+            Skip();
         }
         bool minus = false;
-        if (k < t.size() && (IsMinus(t[k]) || t[k] == U'+')) {
-            minus = IsMinus(t[k]);
-            ++k;
-            skip();
+        if (k_ < t_.size() && (IsMinus(t_[k_]) || t_[k_] == U'+')) {
+            minus = IsMinus(t_[k_]);
+            ++k_;
+            Skip();
         }
         std::string digits;
-        while (k < t.size() && (IsDigit(t, k) || (!digits.empty() && IsBlank(t[k]) && Thousands(t, k + 1)))) {
-            if (!IsBlank(t[k])) digits += static_cast<char>(t[k]);
-            ++k;
+        while (IsDigit(t_, k_) || (!digits.empty() && k_ < t_.size() && IsBlank(t_[k_]) && Thousands(t_, k_ + 1))) {
+            if (!IsBlank(t_[k_])) digits += static_cast<char>(t_[k_]);
+            ++k_;
         }
-        if (digits.empty())
-            return stop(k < t.size() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::NumberExpected, k);
-        if (digits.size() > 30) return stop(ExpressionStop::Why::TooLong, start);
+        if (digits.empty()) {
+            Stop(k_ < t_.size() ? ExpressionStop::Why::Unknown : ExpressionStop::Why::NumberExpected, k_);
+            return false;
+        }
+        if (digits.size() > expr::kMostDigits) {
+            Stop(ExpressionStop::Why::TooLong, start);
+            return false;
+        }
         if (bracket) {
-            skip();
-            if (k >= t.size() || t[k] != U')') return stop(ExpressionStop::Why::Unclosed, start);
-            ++k;
+            Skip();
+            if (k_ >= t_.size() || t_[k_] != U')') {
+                Stop(ExpressionStop::Why::Unclosed, start);
+                return false;
+            }
+            ++k_;
         }
-        expr::Integer v(digits, 10);
-        read.numbers.push_back(minus ? expr::Integer(-v) : v);
-        if (read.signs.size() + 1 < read.numbers.size()) return stop(ExpressionStop::Why::SideBySide, start);
-        want_number = false;
+        const expr::Integer v(digits, 10);
+        read_.numbers.push_back(minus ? expr::Integer(-v) : v);
+        return true;
     }
-    if (read.numbers.empty() && read.signs.empty()) return stop(ExpressionStop::Why::Empty, 0);
-    if (!read.numbers.empty() && read.signs.size() >= read.numbers.size())
-        return stop(ExpressionStop::Why::NumberExpected, t.size());
-    return read;
-}
+
+    std::u32string t_;
+    std::size_t k_ = 0;
+    OrderRead read_;
+};
+
+}  // namespace
+
+OrderRead ReadOrder(std::string_view answer) { return OrderReader(answer).Read(); }
 
 namespace {
 

@@ -44,8 +44,8 @@ std::string Example(const std::string& exercise, std::initializer_list<const cha
     return best;
 }
 
-// Each mistake's rule, as the textbook says it, with an example.
-std::string Rule(Hint hint, const std::string& operation, const std::string& exercise) {
+// The rules of sums and differences; empty for any other hint.
+std::string SumRule(Hint hint, const std::string& exercise) {
     switch (hint) {
     case Hint::SignAsOperation:
         return "Restar un número negativo es sumar su opuesto: " +
@@ -66,6 +66,14 @@ std::string Rule(Hint hint, const std::string& operation, const std::string& exe
                Example(exercise, {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4",
                                   "−2 + 9 = 7 y 2 + (−9) = −7", "−31 + 17 = −14 y 31 + (−17) = 14"}) +
                ".";
+    default: return {};
+    }
+}
+
+// Each mistake's rule, as the textbook says it, with an example.
+std::string Rule(Hint hint, const std::string& operation, const std::string& exercise) {
+    if (std::string sum = SumRule(hint, exercise); !sum.empty()) return sum;
+    switch (hint) {
     case Hint::ProductSignRule:
         if (operation.find('^') != std::string::npos || operation.find("²") != std::string::npos ||
             operation.find("³") != std::string::npos || operation.find("⁴") != std::string::npos ||
