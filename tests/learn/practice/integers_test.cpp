@@ -412,3 +412,27 @@ TEST(IntegerExercises, TenThousandOfEachKindMeetTheDrawingRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Usar la serie": the operations take the operation panel's expression as school writes it,
+// ordering takes the series' different numbers, and the word problems are always drawn.
+TEST(IntegerExercises, TakenFromTheBoard) {
+    learn::Board board;
+    EXPECT_FALSE(learn::FromBoard(learn::Kind::IntegerCombined, board).Posed());
+    EXPECT_EQ(learn::MissingFromBoard(learn::Kind::IntegerCombined, board),
+              "Calcula antes una operación en el panel de operaciones de la ventana principal.");
+    board.expression = "3+4*-2";
+    const learn::Exercise e = learn::FromBoard(learn::Kind::IntegerCombined, board);
+    EXPECT_EQ(e.expression, "3 + 4 · (−2)");
+    EXPECT_TRUE(e.Check("-5").correct);
+    board.expression = "7/2";  // no whole value: nothing to practise
+    EXPECT_FALSE(learn::FromBoard(learn::Kind::IntegerSums, board).Posed());
+
+    board.series = {12, 5, 12, 30};
+    EXPECT_EQ(learn::FromBoard(learn::Kind::IntegerOrder, board).numbers, (std::vector<std::int32_t>{12, 5, 30}));
+    EXPECT_FALSE(learn::FromBoard(learn::Kind::IntegerProblem, board).Posed());
+    EXPECT_FALSE(learn::MissingFromBoard(learn::Kind::IntegerProblem, board).empty());
+}
+
+}  // namespace
