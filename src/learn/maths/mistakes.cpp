@@ -454,6 +454,10 @@ std::optional<Rational> ValueAsFraction(const NodePtr& node) {
         }
         const Evaluated exponent = Evaluate(node->exponent);
         if (!exponent.value || *exponent.value < 0 || *exponent.value > 64) return std::nullopt;
+        // No larger than the working's numbers: about 3.33 bits a digit.
+        const std::size_t bits = std::max(mpz_sizeinbase(base->get_num().get_mpz_t(), 2),
+                                          mpz_sizeinbase(base->get_den().get_mpz_t(), 2));
+        if (bits * exponent.value->get_ui() > kMostDigits * 10 / 3) return std::nullopt;
         Integer num, den;
         mpz_pow_ui(num.get_mpz_t(), base->get_num().get_mpz_t(), exponent.value->get_ui());
         mpz_pow_ui(den.get_mpz_t(), base->get_den().get_mpz_t(), exponent.value->get_ui());
