@@ -65,7 +65,10 @@ enum class Hint {
     MinusSquare,       // −3² = 9
     Arithmetic,        // the signs right, an operation's result wrong: −8 + 13 = 6
     SignLost,          // −5 + 2 · 3 = 5 + 6
-    Unfinished         // every line keeps the value, and the last is not a number yet
+    Unfinished,        // every line keeps the value, and the last is not a number yet
+    LikeSigns,         // −4 − 7 = −3: signs alike, the absolute values subtracted
+    PowerAsProduct,    // (−5)³ = −15: base times exponent
+    ProductsInOrder    // (−18) : (−2) · 3 = (−18) : (−6): · and : not from left to right
 };
 
 struct Verdict {

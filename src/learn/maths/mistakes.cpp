@@ -69,18 +69,38 @@ Term TermOf(const Integer& x) { return Term{x < 0, Number(abs(x))}; }
 
 Integer SignedValue(const Term& term) { return term.minus ? Integer(-ValueOf(term.node)) : ValueOf(term.node); }
 
-// One operation of the line before that a pupil can do in one go: its two numbers (or its one),
-// its right result, and the node that it replaces.
+// One operation of the line before that a pupil can do in one go: the node it replaces, the line
+// with a result x in its place, its right result, and the operation as written.
 struct Operation {
-    const Node* site;                     // the node replaced when it is done
-    std::function<NodePtr(Integer)> put;  // the site with the operation's result x in its place
+    const Node* site;
+    std::function<NodePtr(Integer)> put;
     Integer result;
-    NodePtr shown;  // the operation as written
-    bool power = false;
-    bool sum = false, unlike = false, both_negative = false;  // a sum of two: its signs
-    Integer absolute_sum;                                     // |a| + |b|
-    Kind kind = Kind::Sum;
+    NodePtr shown;
 };
+
+// A mistake made on the line before: the line as it would then be, where it was made, and a
+// number the pupil would then have written (the wrong result), or that the pupil's line shows it.
+struct Candidate {
+    Mistake mistake;
+    NodePtr shown;
+    NodePtr tree;
+    std::optional<Integer> wrote;
+    bool evident = false;
+};
+
+// A number in its place: in brackets after an operator when negative.
+NodePtr Put(const Integer& x) { return x < 0 ? Wrap(Kind::Bracket, Number(x)) : Number(x); }
+
+// Every absolute value (or opposite) of the tree worked as if it changed nothing.
+NodePtr Unwrapped(const NodePtr& node, Kind kind) {
+    Node copy = *node;
+    for (Term& t : copy.terms) t.node = Unwrapped(t.node, kind);
+    for (Factor& f : copy.factors) f.node = Unwrapped(f.node, kind);
+    if (copy.inner) copy.inner = Unwrapped(copy.inner, kind);
+    if (copy.exponent) copy.exponent = Unwrapped(copy.exponent, kind);
+    if (copy.kind == kind) return Wrap(Kind::Bracket, copy.inner);
+    return Make(std::move(copy));
+}
 
 class Trial {
 public:
@@ -92,33 +112,38 @@ public:
         if (nodes.size() > kMostParts) return {};
         for (const NodePtr& node : nodes) Collect(node);
         if (operations_.size() > kMostTried) return {};
-        const bool single = Ready(line_);
-        // In the order of Mistake.
-        if (std::optional<Diagnosis> d = SignAsOperation(nodes, single)) return *d;
-        // Brackets after a minus taken away: what the pupil did with their signs decides.
-        if (BracketsOf(line_) < BracketsOf(before_))
-            if (std::optional<Diagnosis> d = BracketSigns(nodes)) return *d;
-        for (Mistake m : {Mistake::AddedAbsolutes, Mistake::WrongSignKept, Mistake::ProductSignRule}) {
+        single_ = Ready(line_);
+        Written(line_);
+        for (const NodePtr& node : nodes) Wrong(node);
+        Whole();
+        std::vector<const Candidate*> fit;
+        for (const Candidate& c : candidates_)
+            if (Gives(c.tree)) fit.push_back(&c);
+        if (fit.empty()) {
             for (const Operation& op : operations_)
-                if (Fits(m, op)) return {m, op.shown};
+                if (ArithmeticFits(op)) return {Mistake::Arithmetic, op.shown};
+            return {};
         }
-        if (std::optional<Diagnosis> d = BracketSigns(nodes)) return *d;
-        if (std::optional<Diagnosis> d = LeftToRight(nodes)) return *d;
-        for (Mistake m : {Mistake::ProductRuleInSum, Mistake::NegativeAbsolute, Mistake::OppositeSame}) {
-            for (const Operation& op : operations_)
-                if (Fits(m, op)) return {m, op.shown};
-        }
-        if (std::optional<Diagnosis> d = MinusSquare(nodes)) return *d;
-        if (std::optional<Diagnosis> d = SignLost(nodes, single)) return *d;
-        for (const Operation& op : operations_)
-            if (ArithmeticFits(op, single)) return {Mistake::Arithmetic, op.shown};
-        return {};
+        // The pupil's own line decides: the very line, then what it shows, then the usual order.
+        std::stable_sort(fit.begin(), fit.end(),
+                         [](const Candidate* a, const Candidate* b) { return a->mistake < b->mistake; });
+        const Candidate* pick = fit.front();
+        const auto first = [&](auto test) -> const Candidate* {
+            for (const Candidate* c : fit)
+                if (test(*c)) return c;
+            return nullptr;
+        };
+        if (const Candidate* c = first([&](const Candidate& k) { return Same(k.tree, line_); }))
+            pick = c;
+        else if (const Candidate* e = first([&](const Candidate& k) { return k.evident || Shows(k.wrote); }))
+            pick = e;
+        const Mistake m =
+            pick->mistake == Mistake::SignAsOperation && single_ ? Mistake::SubtractShrinks : pick->mistake;
+        return {m, pick->shown};
     }
 
 private:
-    // The value of the line before with `site` replaced by `by`, when it has one.
-    bool Gives(const Node* site, const NodePtr& by) const {
-        const NodePtr tree = Replaced(before_, site, by);
+    bool Gives(const NodePtr& tree) const {
         const Evaluated whole = Evaluate(tree);  // whole numbers first: quicker than fractions
         if (whole.value) return value_.get_den() == 1 && *whole.value == value_.get_num();
         if (whole.fault->why != Fault::Why::NotExact) return false;
@@ -126,24 +151,257 @@ private:
         return v && *v == value_;
     }
 
-    bool Fits(Mistake m, const Operation& op) const {
-        const Integer& r = op.result;
-        switch (m) {
-        case Mistake::AddedAbsolutes:
-            return op.sum && op.unlike &&
-                   (Gives(op.site, op.put(op.absolute_sum)) || Gives(op.site, op.put(-op.absolute_sum)));
-        case Mistake::WrongSignKept: return op.sum && op.unlike && r != 0 && Gives(op.site, op.put(-r));
-        case Mistake::ProductSignRule:
-            return (op.kind == Kind::Product || op.power) && r != 0 && Gives(op.site, op.put(-r));
-        case Mistake::ProductRuleInSum: return op.sum && op.both_negative && Gives(op.site, op.put(-r));
-        case Mistake::NegativeAbsolute: return op.kind == Kind::Abs && r != 0 && Gives(op.site, op.put(-r));
-        case Mistake::OppositeSame: return op.kind == Kind::Opposite && r != 0 && Gives(op.site, op.put(-r));
-        default: return false;
+    // The numbers the pupil wrote, each with its sign: "8 − 5" wrote 8 and −5.
+    void Written(const NodePtr& node) {
+        if (node->kind == Kind::Sum) {
+            for (const Term& t : node->terms) {
+                if (Ready(t.node))
+                    written_.push_back(t.minus ? Integer(-ValueOf(t.node)) : ValueOf(t.node));
+                else
+                    Written(t.node);
+            }
+            return;
+        }
+        if (Ready(node)) {
+            written_.push_back(ValueOf(node));
+            return;
+        }
+        for (const Factor& f : node->factors) Written(f.node);
+        if (node->inner) Written(node->inner);
+        if (node->exponent) Written(node->exponent);
+    }
+    bool Shows(const std::optional<Integer>& x) const {
+        return x && std::find(written_.begin(), written_.end(), *x) != written_.end();
+    }
+
+    void Add(Mistake m, NodePtr shown, const Node* site, const NodePtr& by, std::optional<Integer> wrote = {},
+             bool evident = false) {
+        candidates_.push_back({m, std::move(shown), Replaced(before_, site, by), std::move(wrote), evident});
+    }
+
+    // The operations a pupil can do in one go, for "revisa la cuenta".
+    void Collect(const NodePtr& ptr) {
+        const Node& node = *ptr;
+        if (node.kind == Kind::Sum) {
+            for (std::size_t i = 0; i + 1 < node.terms.size(); ++i) {
+                const Term& a = node.terms[i];
+                const Term& b = node.terms[i + 1];
+                if (!Ready(a.node) || !Ready(b.node)) continue;
+                operations_.push_back({&node, [&node, i](Integer v) { return PairReplaced(node, i, v); },
+                                       SignedValue(a) + SignedValue(b), Sum({a, b})});
+            }
+        }
+        if (node.kind == Kind::Product) {
+            for (std::size_t i = 0; i + 1 < node.factors.size(); ++i) {
+                const Factor& a = node.factors[i];
+                const Factor& b = node.factors[i + 1];
+                if (!Ready(a.node) || !Ready(b.node) || a.divide) continue;
+                const Integer& x = ValueOf(a.node);
+                const Integer& y = ValueOf(b.node);
+                if (b.divide && (y == 0 || mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t()) == 0)) continue;
+                operations_.push_back({&node, [&node, i](Integer v) { return FactorsReplaced(node, i, v); },
+                                       b.divide ? Integer(x / y) : Integer(x * y),
+                                       Product({Factor{false, a.node}, b})});
+                if (b.divide) break;  // a quotient is done before what follows it
+            }
+        }
+        const bool one = node.kind == Kind::Abs || node.kind == Kind::Opposite || node.kind == Kind::Root;
+        if ((node.kind == Kind::Power && Ready(node.inner) && Ready(node.exponent)) || (one && Ready(node.inner))) {
+            const Evaluated e = Evaluate(ptr);
+            if (e.value) operations_.push_back({&node, [](Integer x) { return Put(x); }, *e.value, ptr});
         }
     }
 
-    // The result x of the operation that would give the pupil's value, when the value of the
-    // line moves evenly with x; a wrong result of the right sign is a mistake of arithmetic.
+    static NodePtr PairReplaced(const Node& node, std::size_t i, const Integer& v) {
+        Node copy = node;
+        copy.terms.erase(copy.terms.begin() + static_cast<std::ptrdiff_t>(i),
+                         copy.terms.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        copy.terms.insert(copy.terms.begin() + static_cast<std::ptrdiff_t>(i), TermOf(v));
+        return Make(std::move(copy));
+    }
+    static NodePtr FactorsReplaced(const Node& node, std::size_t i, const Integer& v, bool divide = false) {
+        Node copy = node;
+        copy.factors.erase(copy.factors.begin() + static_cast<std::ptrdiff_t>(i),
+                           copy.factors.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        copy.factors.insert(copy.factors.begin() + static_cast<std::ptrdiff_t>(i),
+                            Factor{divide, (v < 0 && i > 0) || divide ? Put(v) : Number(v)});
+        if (copy.factors.size() == 1) return copy.factors[0].node;
+        return Make(std::move(copy));
+    }
+
+    // The mistakes that can be made on one node of the line before.
+    void Wrong(const NodePtr& ptr) {
+        switch (ptr->kind) {
+        case Kind::Sum: WrongSum(ptr); break;
+        case Kind::Product: WrongProduct(ptr); break;
+        case Kind::Power: WrongPower(ptr); break;
+        case Kind::Abs:
+        case Kind::Opposite: WrongAroundZero(ptr); break;
+        case Kind::Number: WrongNumber(ptr); break;
+        default: break;
+        }
+    }
+
+    void WrongSum(const NodePtr& ptr) {
+        const Node& node = *ptr;
+        for (std::size_t i = 0; i < node.terms.size(); ++i) {
+            const Term& t = node.terms[i];
+            if (t.minus && Ready(t.node) && ValueOf(t.node) < 0) {  // "a − (−b)" worked as "a − b"
+                Node copy = node;
+                copy.terms[i] = Term{true, Number(-ValueOf(t.node))};
+                // Only a value written: "subtracting makes it smaller" is the one to name.
+                Add(Mistake::SignAsOperation, i > 0 ? Sum({Term{false, node.terms[i - 1].node}, t}) : Sum({t}), &node,
+                    Make(std::move(copy)), Integer(ValueOf(t.node)), single_);
+            }
+            if (t.minus && t.node->kind == Kind::Bracket && t.node->inner->kind == Kind::Sum) BracketSigns(node, i);
+            if (t.minus) MinusSquare(node, i);
+            if (t.minus && t.node->kind == Kind::Number && t.node->value > 0 && !single_) SignLost(node, i);
+        }
+        for (std::size_t i = 0; i + 1 < node.terms.size(); ++i) {
+            const Term& a = node.terms[i];
+            const Term& b = node.terms[i + 1];
+            if (!Ready(a.node) || !Ready(b.node)) continue;
+            const Integer x = SignedValue(a), y = SignedValue(b), r = x + y;
+            const auto put = [&](const Integer& v) { return PairReplaced(node, i, v); };
+            const NodePtr shown = Sum({a, b});
+            if (sgn(x) * sgn(y) < 0) {
+                const Integer added = abs(x) + abs(y);
+                for (const Integer& v : {added, Integer(-added)})
+                    if (v != r) Add(Mistake::AddedAbsolutes, shown, &node, put(v), v);
+                if (r != 0) Add(Mistake::WrongSignKept, shown, &node, put(-r), Integer(-r));
+            } else if (sgn(x) * sgn(y) > 0) {
+                if (x < 0) {
+                    Add(Mistake::ProductRuleInSum, shown, &node, put(-r), Integer(-r));
+                    const Integer gap = abs(abs(x) - abs(y));  // −4 − 7 = −3
+                    for (const Integer& v : {Integer(-gap), gap})
+                        if (v != r && v != -r) Add(Mistake::LikeSigns, shown, &node, put(v), v);
+                }
+            }
+        }
+        for (std::size_t i = 1; i < node.terms.size(); ++i) LeftToRight(node, i);
+    }
+
+    void WrongProduct(const NodePtr& ptr) {
+        const Node& node = *ptr;
+        bool all_ready = true;
+        for (std::size_t i = 0; i < node.factors.size(); ++i) {
+            all_ready = all_ready && Ready(node.factors[i].node);
+            if (i + 1 == node.factors.size()) break;
+            const Factor& a = node.factors[i];
+            const Factor& b = node.factors[i + 1];
+            if (!Ready(a.node) || !Ready(b.node)) continue;
+            const Integer& x = ValueOf(a.node);
+            const Integer& y = ValueOf(b.node);
+            if (a.divide && !b.divide && i > 0 && Ready(node.factors[i - 1].node)) {  // "a : b · c" as "a : (b · c)"
+                Add(Mistake::ProductsInOrder, Product({node.factors[i - 1], a, b}), &node,
+                    FactorsReplaced(node, i, x * y, true), Integer(x * y));
+            }
+            if (a.divide || (b.divide && (y == 0 || mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t()) == 0))) continue;
+            const Integer r = b.divide ? Integer(x / y) : Integer(x * y);
+            if (r != 0)
+                Add(Mistake::ProductSignRule, Product({Factor{false, a.node}, b}), &node, FactorsReplaced(node, i, -r),
+                    Integer(-r));
+        }
+        if (all_ready && node.factors.size() >= 3) {  // the whole product at once, its sign the wrong way
+            const Evaluated e = Evaluate(ptr);
+            if (e.value && *e.value != 0) Add(Mistake::ProductSignRule, ptr, &node, Put(-*e.value), Integer(-*e.value));
+        }
+    }
+
+    void WrongPower(const NodePtr& ptr) {
+        const Node& node = *ptr;
+        if (!Ready(node.inner) || !Ready(node.exponent)) return;
+        const Evaluated e = Evaluate(ptr);
+        if (!e.value) return;
+        if (ValueOf(node.inner) < 0 && *e.value != 0)
+            Add(Mistake::ProductSignRule, ptr, &node, Put(-*e.value), Integer(-*e.value));
+        const Integer times = ValueOf(node.inner) * ValueOf(node.exponent);  // (−5)³ as (−5) · 3
+        if (times != *e.value) Add(Mistake::PowerAsProduct, ptr, &node, Put(times), times);
+    }
+
+    void WrongAroundZero(const NodePtr& ptr) {
+        const Evaluated inside = Evaluate(ptr->inner);
+        if (!inside.value || *inside.value == 0) return;
+        const bool bars = ptr->kind == Kind::Abs;
+        if (bars && *inside.value > 0) return;  // |7| = 7: nothing to get wrong
+        Add(bars ? Mistake::NegativeAbsolute : Mistake::OppositeSame, ptr, ptr.get(), Wrap(Kind::Bracket, ptr->inner),
+            *inside.value);
+    }
+
+    void WrongNumber(const NodePtr& ptr) {
+        if (single_ || ptr->value >= 0 || !Shows(Integer(-ptr->value))) return;
+        Add(Mistake::SignLost, ptr, ptr.get(), Number(-ptr->value), {}, true);
+    }
+
+    // Every absolute value, or every opposite, done as if it changed nothing, at once.
+    void Whole() {
+        for (Kind kind : {Kind::Abs, Kind::Opposite}) {
+            const NodePtr all = Unwrapped(before_, kind);
+            candidates_.push_back({kind == Kind::Abs ? Mistake::NegativeAbsolute : Mistake::OppositeSame, before_, all,
+                                   std::nullopt, false});
+        }
+    }
+
+    // "−(a + b)" taken away with some signs inside not changed: none, only the first, or any others.
+    void BracketSigns(const Node& node, std::size_t i) {
+        const Term& t = node.terms[i];
+        const std::vector<Term>& inside = t.node->inner->terms;
+        const bool evident = BracketsOf(line_) < BracketsOf(before_);
+        const std::size_t n = std::min<std::size_t>(inside.size(), 6);
+        for (unsigned kept = 1; kept < (1u << n); ++kept) {  // the terms whose sign was not changed
+            Node copy = node;
+            copy.terms.erase(copy.terms.begin() + static_cast<std::ptrdiff_t>(i));
+            std::vector<Term> out = inside;
+            for (std::size_t k = 0; k < out.size(); ++k)
+                if (k >= n || !(kept & (1u << k))) out[k].minus = !out[k].minus;
+            copy.terms.insert(copy.terms.begin() + static_cast<std::ptrdiff_t>(i), out.begin(), out.end());
+            Add(Mistake::BracketSigns, Sum({t}), &node, Make(std::move(copy)), {}, evident);
+        }
+    }
+
+    // "a + b · c" worked as "(a + b) · c": what stands before a product added to its first factor.
+    void LeftToRight(const Node& node, std::size_t i) {
+        const Term& t = node.terms[i];
+        if (t.node->kind != Kind::Product || t.node->factors[0].divide) return;
+        std::vector<Term> so_far(node.terms.begin(), node.terms.begin() + static_cast<std::ptrdiff_t>(i));
+        so_far.push_back(Term{t.minus, t.node->factors[0].node});
+        const NodePtr first = Sum(std::move(so_far));
+        std::vector<Factor> factors = t.node->factors;
+        factors[0] = Factor{false, Wrap(Kind::Bracket, first)};
+        std::vector<Term> terms{Term{false, Product(std::move(factors))}};
+        terms.insert(terms.end(), node.terms.begin() + static_cast<std::ptrdiff_t>(i) + 1, node.terms.end());
+        const NodePtr mistaken = terms.size() == 1 ? terms[0].node : Sum(std::move(terms));
+        Add(Mistake::LeftToRight, Sum({node.terms[i - 1], t}), &node, mistaken, Evaluate(first).value);
+    }
+
+    // "−3²" worked as "(−3)²": the minus before a power taken into its base.
+    void MinusSquare(const Node& node, std::size_t i) {
+        const Term& t = node.terms[i];
+        NodePtr power = t.node;
+        const bool product = power->kind == Kind::Product;
+        if (product) power = power->factors[0].node;
+        if (power->kind != Kind::Power || power->inner->kind != Kind::Number || power->inner->value <= 0) return;
+        const NodePtr inside = Power(Wrap(Kind::Bracket, Number(-power->inner->value)), power->exponent);
+        NodePtr term = inside;
+        if (product) {
+            std::vector<Factor> factors = t.node->factors;
+            factors[0].node = inside;
+            term = Product(std::move(factors));
+        }
+        Node copy = node;
+        copy.terms[i] = Term{false, term};
+        Add(Mistake::MinusSquare, Sum({Term{true, power}}), &node, Make(std::move(copy)), Evaluate(inside).value);
+    }
+
+    // "−5 + …" copied as "5 + …": a term's minus lost, the number written without it.
+    void SignLost(const Node& node, std::size_t i) {
+        const Integer& v = node.terms[i].node->value;
+        if (!Shows(v)) return;
+        Node copy = node;
+        copy.terms[i].minus = false;
+        Add(Mistake::SignLost, Number(-v), &node, Make(std::move(copy)), {}, true);
+    }
+
     static std::size_t BracketsOf(const NodePtr& tree) {
         std::size_t count = 0;
         for (const NodePtr& node : Nodes(tree)) count += node->kind == Kind::Bracket && !Ready(node);
@@ -151,8 +409,8 @@ private:
     }
 
     // Only where the pupil's line is the line before with that one result written in its place
-    // (or, for a line of one operation, the result alone): "revisa la cuenta" names the right one.
-    bool ArithmeticFits(const Operation& op, bool single) const {
+    // (or, for a line of that one operation, the result alone): "revisa la cuenta" names the right one.
+    bool ArithmeticFits(const Operation& op) const {
         if (value_.get_den() != 1) return false;
         const Integer w = value_.get_num();
         const auto at = [&](const Integer& x) -> std::optional<Integer> {
@@ -166,201 +424,18 @@ private:
         if (mpz_divisible_p(gap.get_mpz_t(), d.get_mpz_t()) == 0) return false;
         const Integer x = op.result + gap / d;
         if (x == op.result || (op.result != 0 && Sign(x) != Sign(op.result)) || at(x) != w) return false;
-        if (single) return operations_.size() == 1;
-        return Same(Replaced(before_, op.site, op.put(x)), line_);
-    }
-
-    void Collect(const NodePtr& ptr) {
-        const Node& node = *ptr;
-        if (node.kind == Kind::Sum) CollectSum(node);
-        if (node.kind == Kind::Product) CollectProduct(node);
-        if ((node.kind == Kind::Power && Ready(node.inner) && Ready(node.exponent)) ||
-            ((node.kind == Kind::Abs || node.kind == Kind::Opposite || node.kind == Kind::Root) && Ready(node.inner))) {
-            const Evaluated e = Evaluate(ptr);
-            if (!e.value) return;
-            Operation op;
-            op.site = &node;
-            op.put = [](Integer x) { return x < 0 ? Wrap(Kind::Bracket, Number(x)) : Number(x); };
-            op.result = *e.value;
-            op.shown = ptr;
-            op.power = node.kind == Kind::Power && ValueOf(node.inner) < 0;
-            op.kind = node.kind;
-            operations_.push_back(std::move(op));
-        }
-    }
-
-    void CollectSum(const Node& node) {
-        for (std::size_t i = 0; i + 1 < node.terms.size(); ++i) {
-            const Term& a = node.terms[i];
-            const Term& b = node.terms[i + 1];
-            if (!Ready(a.node) || !Ready(b.node)) continue;
-            const Integer x = SignedValue(a), y = SignedValue(b);
-            Operation op;
-            op.site = &node;
-            op.put = [&node, i](Integer v) {
-                Node copy = node;
-                copy.terms.erase(copy.terms.begin() + static_cast<std::ptrdiff_t>(i),
-                                 copy.terms.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-                copy.terms.insert(copy.terms.begin() + static_cast<std::ptrdiff_t>(i), TermOf(v));
-                return Make(std::move(copy));
-            };
-            op.result = x + y;
-            op.shown = Sum({a, b});
-            op.sum = true;
-            op.unlike = (x < 0 && y > 0) || (x > 0 && y < 0);
-            op.both_negative = x < 0 && y < 0;
-            op.absolute_sum = abs(x) + abs(y);
-            op.kind = Kind::Sum;
-            operations_.push_back(std::move(op));
-        }
-    }
-
-    void CollectProduct(const Node& node) {
-        for (std::size_t i = 0; i + 1 < node.factors.size(); ++i) {
-            const Factor& a = node.factors[i];
-            const Factor& b = node.factors[i + 1];
-            if (!Ready(a.node) || !Ready(b.node) || a.divide) continue;
-            const Integer& x = ValueOf(a.node);
-            const Integer& y = ValueOf(b.node);
-            if (b.divide && (y == 0 || mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t()) == 0)) continue;
-            Operation op;
-            op.site = &node;
-            op.put = [&node, i](Integer v) {
-                Node copy = node;
-                copy.factors.erase(copy.factors.begin() + static_cast<std::ptrdiff_t>(i),
-                                   copy.factors.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-                copy.factors.insert(copy.factors.begin() + static_cast<std::ptrdiff_t>(i),
-                                    Factor{false, v < 0 && i > 0 ? Wrap(Kind::Bracket, Number(v)) : Number(v)});
-                if (copy.factors.size() == 1) return copy.factors[0].node;
-                return Make(std::move(copy));
-            };
-            op.result = b.divide ? Integer(x / y) : Integer(x * y);
-            op.shown = Product({Factor{false, a.node}, b});
-            op.kind = Kind::Product;
-            operations_.push_back(std::move(op));
-            if (b.divide) break;  // a quotient is done before what follows it
-        }
-    }
-
-    // "a − (−b)" worked as "a − b": the term's number given the operation's sign.
-    std::optional<Diagnosis> SignAsOperation(const std::vector<NodePtr>& nodes, bool single) const {
-        for (const NodePtr& node : nodes) {
-            if (node->kind != Kind::Sum) continue;
-            for (std::size_t i = 0; i < node->terms.size(); ++i) {
-                const Term& t = node->terms[i];
-                if (!t.minus || !Ready(t.node) || ValueOf(t.node) >= 0) continue;
-                Node copy = *node;
-                copy.terms[i] = Term{true, Number(-ValueOf(t.node))};
-                if (!Gives(node.get(), Make(std::move(copy)))) continue;
-                const NodePtr shown = i > 0 ? Sum({Term{false, node->terms[i - 1].node}, t}) : Sum({t});
-                return Diagnosis{single ? Mistake::SubtractShrinks : Mistake::SignAsOperation, shown};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // "−(a + b)" taken away changing no sign, or only the first.
-    std::optional<Diagnosis> BracketSigns(const std::vector<NodePtr>& nodes) const {
-        for (const NodePtr& node : nodes) {
-            if (node->kind != Kind::Sum) continue;
-            for (std::size_t i = 0; i < node->terms.size(); ++i) {
-                const Term& t = node->terms[i];
-                if (!t.minus || t.node->kind != Kind::Bracket || t.node->inner->kind != Kind::Sum) continue;
-                const std::vector<Term>& inside = t.node->inner->terms;
-                Node none = *node, first = *node;
-                none.terms.erase(none.terms.begin() + static_cast<std::ptrdiff_t>(i));
-                first.terms.erase(first.terms.begin() + static_cast<std::ptrdiff_t>(i));
-                std::vector<Term> flipped = inside;
-                flipped[0].minus = !flipped[0].minus;
-                none.terms.insert(none.terms.begin() + static_cast<std::ptrdiff_t>(i), inside.begin(), inside.end());
-                first.terms.insert(first.terms.begin() + static_cast<std::ptrdiff_t>(i), flipped.begin(),
-                                   flipped.end());
-                if (Gives(node.get(), Make(std::move(none))) || Gives(node.get(), Make(std::move(first))))
-                    return Diagnosis{Mistake::BracketSigns, Sum({t})};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // "a + b · c" worked as "(a + b) · c": what stands before a product added to its first factor.
-    std::optional<Diagnosis> LeftToRight(const std::vector<NodePtr>& nodes) const {
-        for (const NodePtr& node : nodes) {
-            if (node->kind != Kind::Sum) continue;
-            for (std::size_t i = 1; i < node->terms.size(); ++i) {
-                const Term& t = node->terms[i];
-                if (t.node->kind != Kind::Product || t.node->factors[0].divide) continue;
-                std::vector<Term> so_far(node->terms.begin(), node->terms.begin() + static_cast<std::ptrdiff_t>(i));
-                so_far.push_back(Term{t.minus, t.node->factors[0].node});
-                std::vector<Factor> factors = t.node->factors;
-                factors[0] = Factor{false, Wrap(Kind::Bracket, Sum(std::move(so_far)))};
-                std::vector<Term> terms{Term{false, Product(std::move(factors))}};
-                terms.insert(terms.end(), node->terms.begin() + static_cast<std::ptrdiff_t>(i) + 1, node->terms.end());
-                const NodePtr mistaken = terms.size() == 1 ? terms[0].node : Sum(std::move(terms));
-                if (Gives(node.get(), mistaken)) return Diagnosis{Mistake::LeftToRight, Sum({node->terms[i - 1], t})};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // "−3²" worked as "(−3)²": the minus before a power of an even exponent taken into its base.
-    std::optional<Diagnosis> MinusSquare(const std::vector<NodePtr>& nodes) const {
-        for (const NodePtr& node : nodes) {
-            if (node->kind != Kind::Sum) continue;
-            for (std::size_t i = 0; i < node->terms.size(); ++i) {
-                const Term& t = node->terms[i];
-                if (!t.minus) continue;
-                NodePtr power = t.node;
-                const bool product = power->kind == Kind::Product;
-                if (product) power = power->factors[0].node;
-                if (power->kind != Kind::Power || power->inner->kind != Kind::Number || power->inner->value <= 0)
-                    continue;
-                const NodePtr inside = Power(Wrap(Kind::Bracket, Number(-power->inner->value)), power->exponent);
-                NodePtr term = inside;
-                if (product) {
-                    std::vector<Factor> factors = t.node->factors;
-                    factors[0].node = inside;
-                    term = Product(std::move(factors));
-                }
-                Node copy = *node;
-                copy.terms[i] = Term{false, term};
-                if (Gives(node.get(), Make(std::move(copy))))
-                    return Diagnosis{Mistake::MinusSquare, Sum({Term{true, power}})};
-            }
-        }
-        return std::nullopt;
-    }
-
-    // A negative number of the line before copied without its sign: the pupil's line holds the
-    // number without it, and the line before with that sign lost has the pupil's value.
-    std::optional<Diagnosis> SignLost(const std::vector<NodePtr>& nodes, bool single) const {
-        if (single) return std::nullopt;
-        std::vector<Integer> written;
-        for (const NodePtr& node : Nodes(line_))
-            if (node->kind == Kind::Number && node->value > 0) written.push_back(node->value);
-        for (const NodePtr& node : nodes) {
-            if (node->kind == Kind::Sum) {  // "−5 + …": a term's minus lost
-                for (std::size_t i = 0; i < node->terms.size(); ++i) {
-                    const Term& t = node->terms[i];
-                    if (!t.minus || t.node->kind != Kind::Number || t.node->value <= 0) continue;
-                    if (std::find(written.begin(), written.end(), t.node->value) == written.end()) continue;
-                    Node copy = *node;
-                    copy.terms[i].minus = false;
-                    if (Gives(node.get(), Make(std::move(copy))))
-                        return Diagnosis{Mistake::SignLost, Number(-t.node->value)};
-                }
-            }
-            if (node->kind != Kind::Number || node->value >= 0) continue;
-            const Integer lost = -node->value;
-            if (std::find(written.begin(), written.end(), lost) == written.end()) continue;
-            if (Gives(node.get(), Number(lost))) return Diagnosis{Mistake::SignLost, node};
-        }
-        return std::nullopt;
+        const NodePtr done = Replaced(before_, op.site, op.put(x));
+        if (!single_) return Same(done, line_);
+        return Ready(done) || (done->kind == Kind::Sum && done->terms.size() == 1 && Ready(done->terms[0].node));
     }
 
     const NodePtr& before_;
     const NodePtr& line_;
     const Rational& value_;
+    bool single_ = false;
+    std::vector<Integer> written_;
     std::vector<Operation> operations_;
+    std::vector<Candidate> candidates_;
 };
 
 }  // namespace
@@ -455,8 +530,8 @@ std::optional<Rational> ValueAsFraction(const NodePtr& node) {
         const Evaluated exponent = Evaluate(node->exponent);
         if (!exponent.value || *exponent.value < 0 || *exponent.value > 64) return std::nullopt;
         // No larger than the working's numbers: about 3.33 bits a digit.
-        const std::size_t bits = std::max(mpz_sizeinbase(base->get_num().get_mpz_t(), 2),
-                                          mpz_sizeinbase(base->get_den().get_mpz_t(), 2));
+        const std::size_t bits =
+            std::max(mpz_sizeinbase(base->get_num().get_mpz_t(), 2), mpz_sizeinbase(base->get_den().get_mpz_t(), 2));
         if (bits * exponent.value->get_ui() > kMostDigits * 10 / 3) return std::nullopt;
         Integer num, den;
         mpz_pow_ui(num.get_mpz_t(), base->get_num().get_mpz_t(), exponent.value->get_ui());

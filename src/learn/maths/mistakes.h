@@ -15,16 +15,19 @@ enum class Mistake {
     SignAsOperation,   // a − (−b) worked as a − b, the operation's sign written for the number's
     AddedAbsolutes,    // signs unlike, the absolute values added
     WrongSignKept,     // signs unlike, the sign of the smaller absolute value kept
+    LikeSigns,         // signs alike, the absolute values subtracted: −4 − 7 = −3
     ProductSignRule,   // the sign of a product, quotient or power of a negative base the wrong way
+    PowerAsProduct,    // (−5)³ worked as (−5) · 3
     SubtractShrinks,   // a − (−b) given as a − b, only the value written
     BracketSigns,      // −( … ) taken away changing no sign, or only the first
     LeftToRight,       // a sum worked before the product after it
+    ProductsInOrder,   // a : b · c worked as a : (b · c)
     ProductRuleInSum,  // two negatives added giving a positive
     NegativeAbsolute,  // |−a| = −a
     OppositeSame,      // op(a) = a
     MinusSquare,       // −a² worked as (−a)²
     SignLost,          // a negative number copied without its sign
-    Arithmetic         // the signs right, an operation's result wrong
+    Arithmetic         // the signs right, an operation's result wrong (tried last)
 };
 
 struct Diagnosis {

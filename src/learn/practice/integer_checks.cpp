@@ -26,6 +26,9 @@ Hint HintOf(Mistake m) {
     case Mistake::SignAsOperation: return Hint::SignAsOperation;
     case Mistake::AddedAbsolutes: return Hint::AddedAbsolutes;
     case Mistake::WrongSignKept: return Hint::WrongSignKept;
+    case Mistake::LikeSigns: return Hint::LikeSigns;
+    case Mistake::PowerAsProduct: return Hint::PowerAsProduct;
+    case Mistake::ProductsInOrder: return Hint::ProductsInOrder;
     case Mistake::ProductSignRule: return Hint::ProductSignRule;
     case Mistake::SubtractShrinks: return Hint::SubtractShrinks;
     case Mistake::BracketSigns: return Hint::BracketSigns;
@@ -56,8 +59,7 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
     if (!asked.tree) throw std::invalid_argument("CheckCombined: the expression cannot be read");
     const expr::Evaluated right = expr::Evaluate(asked.tree);
     if (!right.value) throw std::invalid_argument("CheckCombined: the expression has no whole value");
-    // A hint's example shares no number with the exercise nor with its answer.
-    const std::string exercise = ExpressionText(asked.tree) + " " + right.value->get_str();
+    const std::string exercise = ExpressionText(asked.tree), value_text = right.value->get_str();
 
     const LinesRead read = ReadLines(answer);
     if (read.stop) {
@@ -78,9 +80,10 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
         if (!value.value || *value.value != *right.value) {
             const expr::Diagnosis d = expr::Diagnose(before, line, *fraction);
             const std::string operation = d.operation ? ExpressionText(d.operation) : std::string();
-            return hints::WrongLine(i + 1, read.lines.size(), HintOf(d.mistake),
+            const bool value_only = read.lines.size() == 1 && expr::Ready(line);
+            return hints::WrongLine(i + 1, value_only ? 0 : read.lines.size(), HintOf(d.mistake),
                                     d.mistake == Mistake::Arithmetic ? "\u00AB" + operation + "\u00BB" : operation,
-                                    exercise);
+                                    exercise, value_text);
         }
         before = line;
     }

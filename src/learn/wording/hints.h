@@ -70,12 +70,12 @@ Verdict MissingPartner(std::int64_t divisor, std::int32_t n);
 Verdict MissingDivisors(std::int64_t missing);
 
 // Integers (in integer_hints.cpp). A hint's example uses other numbers than `exercise`, the
-// exercise as written.
+// exercise as written, and never holds `answer`.
 // A line of working that does not keep the value of the one before (`line` from 1; the first is
-// held against the operation itself, and a lone line is the answer), with what names its mistake:
+// held against the operation itself; `lines` 0: the answer is only a value), with what names its mistake:
 // `hint` one of the integer mistakes or WrongValue, `operation` where it was made as written.
 Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::string& operation,
-                  const std::string& exercise);
+                  const std::string& exercise, const std::string& answer);
 Verdict LineUnreadable(std::size_t line, std::size_t position, const std::string& why);
 Verdict LineWithoutValue(std::size_t line, const std::string& why);  // a line that cannot be worked
 Verdict Unfinished(std::size_t lines);                               // every line right, the last not yet a number

@@ -28,15 +28,21 @@ std::set<std::string> NumbersIn(const std::string& text) {
     return found;
 }
 
-// The example that shares the fewest numbers with the exercise (the first of those).
-std::string Example(const std::string& exercise, std::initializer_list<const char*> examples) {
-    const std::set<std::string> used = NumbersIn(exercise);
-    const char* best = *examples.begin();
+// The example that shares the fewest numbers with the exercise (the first of those), never one
+// that holds the answer's number, which would give it away.
+std::string Example(const std::string& exercise, const std::string& answer,
+                    std::initializer_list<const char*> examples) {
+    const std::set<std::string> used = NumbersIn(exercise), given = NumbersIn(answer);
+    const char* best = *(examples.end() - 1);
     std::size_t fewest = std::string::npos;
     for (const char* example : examples) {
         std::size_t shared = 0;
-        for (const std::string& n : NumbersIn(example)) shared += used.count(n);
-        if (shared < fewest) {
+        bool gives = false;
+        for (const std::string& n : NumbersIn(example)) {
+            shared += used.count(n);
+            gives = gives || given.count(n) > 0;
+        }
+        if (!gives && shared < fewest) {
             fewest = shared;
             best = example;
         }
@@ -44,76 +50,115 @@ std::string Example(const std::string& exercise, std::initializer_list<const cha
     return best;
 }
 
+// How many · and : an operation has.
+std::size_t Operators(const std::string& operation) {
+    std::size_t count = 0;
+    for (const char* op : {"\u00B7", ":"})
+        for (std::size_t at = operation.find(op); at != std::string::npos; at = operation.find(op, at + 1)) ++count;
+    return count;
+}
+
 // The rules of sums and differences; empty for any other hint.
-std::string SumRule(Hint hint, const std::string& exercise) {
+std::string SumRule(Hint hint, const std::string& exercise, const std::string& answer) {
     switch (hint) {
     case Hint::SignAsOperation:
         return "Restar un número negativo es sumar su opuesto: " +
-               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
-                                  "23 − (−18) = 23 + 18 = 41"}) +
+               Example(exercise, answer,
+                       {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
+                        "23 − (−18) = 23 + 18 = 41"}) +
                ".";
     case Hint::SubtractShrinks:
         return "Restar un número negativo no hace más pequeño el resultado: es sumar su opuesto, " +
-               Example(exercise, {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
-                                  "23 − (−18) = 23 + 18 = 41"}) +
+               Example(exercise, answer,
+                       {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
+                        "23 − (−18) = 23 + 18 = 41"}) +
                ".";
     case Hint::AddedAbsolutes:
         return "Si los dos números tienen signos distintos, se restan sus valores absolutos y se pone el signo "
                "del que tiene mayor valor absoluto: " +
-               Example(exercise, {"−7 + 4 = −3", "−10 + 6 = −4", "2 + (−9) = −7", "−31 + 17 = −14"}) + ".";
+               Example(exercise, answer, {"−7 + 4 = −3", "−10 + 6 = −4", "2 + (−9) = −7", "−31 + 17 = −14"}) + ".";
     case Hint::WrongSignKept:
         return "El resultado lleva el signo del número de mayor valor absoluto: " +
-               Example(exercise, {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4",
-                                  "−2 + 9 = 7 y 2 + (−9) = −7", "−31 + 17 = −14 y 31 + (−17) = 14"}) +
+               Example(exercise, answer,
+                       {"−7 + 4 = −3 y 7 + (−4) = 3", "−10 + 6 = −4 y 10 + (−6) = 4", "−2 + 9 = 7 y 2 + (−9) = −7",
+                        "−31 + 17 = −14 y 31 + (−17) = 14"}) +
                ".";
+    case Hint::LikeSigns:
+        return "Si los dos números tienen el mismo signo, se suman sus valores absolutos y se pone el signo "
+               "común: " +
+               Example(exercise, answer, {"−5 − 3 = −8", "−2 + (−6) = −8", "−12 − 9 = −21", "−30 + (−14) = −44"}) + ".";
     default: return {};
     }
 }
 
 // Each mistake's rule, as the textbook says it, with an example.
-std::string Rule(Hint hint, const std::string& operation, const std::string& exercise) {
-    if (std::string sum = SumRule(hint, exercise); !sum.empty()) return sum;
+std::string Rule(Hint hint, const std::string& operation, const std::string& exercise, const std::string& answer) {
+    if (std::string sum = SumRule(hint, exercise, answer); !sum.empty()) return sum;
     switch (hint) {
     case Hint::ProductSignRule:
         if (operation.find('^') != std::string::npos || operation.find("²") != std::string::npos ||
             operation.find("³") != std::string::npos || operation.find("⁴") != std::string::npos ||
             operation.find("⁵") != std::string::npos)
             return "Una potencia de base negativa es positiva si el exponente es par y negativa si es impar: " +
-                   Example(exercise,
-                           {"(−2)⁴ = 16 y (−2)³ = −8", "(−1)⁶ = 1 y (−1)⁷ = −1", "(−10)² = 100 y (−10)³ = −1000"}) +
+                   Example(exercise, answer,
+                           {"(−3)² = 9 y (−3)³ = −27", "(−2)⁴ = 16 y (−2)³ = −8", "(−1)⁶ = 1 y (−1)⁷ = −1",
+                            "(−10)² = 100 y (−10)³ = −1000"}) +
+                   ".";
+        if (Operators(operation) >= 2)
+            return "Con un número par de factores negativos el resultado es positivo, y con un número impar, "
+                   "negativo: " +
+                   Example(exercise, answer,
+                           {"(−1) · (−2) · (−5) = −10", "(−3) · (−1) · (−4) = −12", "(−20) · (−1) · (−3) = −60"}) +
                    ".";
         return "Regla de los signos: más por más y menos por menos dan más; más por menos y menos por más dan "
                "menos, y lo mismo al dividir: " +
-               Example(exercise, {"(−2) · (−6) = 12 y (−2) · 6 = −12", "(−3) · (−7) = 21 y 21 : (−7) = −3",
-                                  "(−5) · (−4) = 20 y (−20) : 4 = −5", "(−11) · (−13) = 143 y 143 : (−13) = −11"}) +
+               Example(exercise, answer,
+                       {"(−3) · (−4) = 12 y (−3) · 4 = −12", "(−2) · (−6) = 12 y (−2) · 6 = −12",
+                        "(−3) · (−7) = 21 y 21 : (−7) = −3", "(−5) · (−4) = 20 y (−20) : 4 = −5",
+                        "(−11) · (−13) = 143 y 143 : (−13) = −11"}) +
+               ".";
+    case Hint::PowerAsProduct:
+        return "Una potencia es un producto de factores iguales: " +
+               Example(exercise, answer,
+                       {"(−2)³ = (−2) · (−2) · (−2) = −8, no (−2) · 3", "(−3)² = (−3) · (−3) = 9, no (−3) · 2",
+                        "(−10)³ = (−10) · (−10) · (−10) = −1000, no (−10) · 3"}) +
+               ".";
+    case Hint::ProductsInOrder:
+        return "Las multiplicaciones y divisiones se hacen en el orden en que aparecen, de izquierda a derecha: " +
+               Example(exercise, answer,
+                       {"12 : 2 · 3 = 6 · 3 = 18", "20 : 5 · 2 = 4 · 2 = 8", "90 : 10 · 3 = 9 · 3 = 27"}) +
                ".";
     case Hint::BracketSigns:
         return "Un signo − delante de un paréntesis cambia el signo de todos los números de dentro al quitarlo: " +
-               Example(exercise, {"10 − (−2 + 6) = 10 + 2 − 6", "9 − (4 − 7) = 9 − 4 + 7", "1 − (−6 + 2) = 1 + 6 − 2",
-                                  "25 − (−13 + 31) = 25 + 13 − 31"}) +
+               Example(exercise, answer,
+                       {"10 − (−2 + 6) = 10 + 2 − 6", "9 − (4 − 7) = 9 − 4 + 7", "1 − (−6 + 2) = 1 + 6 − 2",
+                        "25 − (−13 + 31) = 25 + 13 − 31"}) +
                ".";
     case Hint::LeftToRight:
         return "Primero se hacen las multiplicaciones y divisiones, y después las sumas y restas: " +
-               Example(exercise, {"2 + 3 · (−4) = 2 + (−12) = −10", "1 + 6 · (−2) = 1 + (−12) = −11",
-                                  "9 + 7 · (−1) = 9 + (−7) = 2", "30 + 11 · (−3) = 30 + (−33) = −3"}) +
+               Example(exercise, answer,
+                       {"2 + 3 · (−4) = 2 + (−12) = −10", "1 + 6 · (−2) = 1 + (−12) = −11",
+                        "9 + 7 · (−1) = 9 + (−7) = 2", "30 + 11 · (−3) = 30 + (−33) = −3"}) +
                ".";
     case Hint::ProductRuleInSum:
         return "La regla de los signos es de la multiplicación y la división, no de la suma: dos números "
                "negativos sumados dan otro negativo, " +
-               Example(exercise, {"−6 + (−3) = −9", "−4 − 7 = −11", "−2 + (−8) = −10", "−15 + (−21) = −36"}) + ".";
+               Example(exercise, answer, {"−6 + (−3) = −9", "−4 − 7 = −11", "−2 + (−8) = −10", "−15 + (−21) = −36"}) +
+               ".";
     case Hint::NegativeAbsolute:
         return "El valor absoluto de un número es su distancia al 0, y una distancia nunca es negativa: " +
-               Example(exercise, {"|−4| = 4", "|−9| = 9", "|−2| = 2", "|−37| = 37"}) + ".";
+               Example(exercise, answer, {"|−4| = 4", "|−9| = 9", "|−2| = 2", "|−37| = 37"}) + ".";
     case Hint::OppositeSame:
         return "El opuesto de un número tiene el mismo valor absoluto y el signo contrario: " +
-               Example(exercise,
+               Example(exercise, answer,
                        {"op(−4) = 4 y op(4) = −4", "op(−9) = 9 y op(9) = −9", "op(−37) = 37 y op(37) = −37"}) +
                ".";
     case Hint::MinusSquare:
         return "En una potencia sin paréntesis, el exponente afecta solo al número, no al signo: " +
-               Example(exercise, {"−5² = −(5 · 5) = −25, mientras que (−5)² = 25",
-                                  "−4² = −(4 · 4) = −16, mientras que (−4)² = 16",
-                                  "−12² = −(12 · 12) = −144, mientras que (−12)² = 144"}) +
+               Example(
+                   exercise, answer,
+                   {"−5² = −(5 · 5) = −25, mientras que (−5)² = 25", "−4² = −(4 · 4) = −16, mientras que (−4)² = 16",
+                    "−12² = −(12 · 12) = −144, mientras que (−12)² = 144"}) +
                ".";
     case Hint::SignLost:
         return "Al copiar la línea, el " + operation + " ha perdido su signo: copia cada número con su signo.";
@@ -129,16 +174,16 @@ std::string Ordinal(std::size_t line) { return std::to_string(line); }
 }  // namespace
 
 Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::string& operation,
-                  const std::string& exercise) {
+                  const std::string& exercise, const std::string& answer) {
     std::string lead;
-    if (lines == 1)
+    if (lines == 0)
         lead = "No es el resultado. ";
     else if (line == 1)
         lead = "La línea 1 no vale lo mismo que la operación. ";
     else
         lead = "La línea " + Ordinal(line) + " no vale lo mismo que la " + Ordinal(line - 1) + ". ";
-    std::string rule = Rule(hint, operation, exercise);
-    if (lines == 1 && hint == Hint::WrongValue)
+    std::string rule = Rule(hint, operation, exercise, answer);
+    if (lines == 0 && hint == Hint::WrongValue)
         rule.replace(0, std::string("Repasa esa línea").size(), "Repasa el cálculo");
     Verdict v = Wrong(hint, lead + rule);
     v.line = line;
@@ -182,25 +227,28 @@ Verdict NeedsOrder(bool two) {
 }
 
 Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
+    const std::string answer;
     if (by_absolute)
-        return Wrong(
-            Hint::OrderByAbsolute,
-            "Entre dos números negativos es mayor el que está más cerca del 0: " +
-                Example(exercise, {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
-                                   "−4 > −6, aunque 6 sea mayor que 4", "−14 > −31, aunque 31 sea mayor que 14"}) +
-                ".");
+        return Wrong(Hint::OrderByAbsolute,
+                     "Entre dos números negativos es mayor el que está más cerca del 0: " +
+                         Example(exercise, answer,
+                                 {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
+                                  "−4 > −6, aunque 6 sea mayor que 4", "−14 > −31, aunque 31 sea mayor que 14"}) +
+                         ".");
     return Wrong(Hint::WrongValue,
                  "No están en orden: en la recta numérica, de dos números es menor el que está más a la izquierda; "
                  "cualquier negativo es menor que 0, y 0 es menor que cualquier positivo.");
 }
 
 Verdict WordSign(const std::string& exercise) {
-    return Wrong(Hint::WordSign,
-                 "Lo que baja, se debe, está bajo cero, bajo el nivel del mar o antes de Cristo se "
-                 "escribe con signo −: " +
-                     Example(exercise, {"bajar 4 grados es sumar −4", "deber 8 € es tener −8 €",
-                                        "el tercer sótano es la planta −3"}) +
-                     ".");
+    const std::string answer;
+    return Wrong(
+        Hint::WordSign,
+        "Lo que baja, se debe, está bajo cero, bajo el nivel del mar o antes de Cristo se "
+        "escribe con signo −: " +
+            Example(exercise, answer,
+                    {"bajar 4 grados es sumar −4", "deber 8 € es tener −8 €", "el tercer sótano es la planta −3"}) +
+            ".");
 }
 
 Verdict NoYearZero() {

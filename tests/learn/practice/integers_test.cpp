@@ -47,6 +47,21 @@ TEST(CheckCombined, NamesEachMistakeOfTheCatalogueAndItsLine) {
         {"-5 + 2 * 3", "-5 + 7 = 2", Hint::Arithmetic, 1},
         {"-5 + 2 * 3", "-5 + 6 = 2", Hint::Arithmetic, 2},
         {"12 - 4 * 2", "4 * 2 = 8", Hint::WrongValue, 1},
+        // A lone value that fits no one mistake is not told its signs are right.
+        {"-5 + 2 * 3", "11", Hint::WrongValue, 1},
+        // The pupil's own line decides between mistakes of the same value.
+        {"|-23| * op(25) - |15|", "23 * 25 - 15 = 560", Hint::OppositeSame, 1},
+        {"-3^2 - (-3)^3 * (-1)^5", "9 - 27 = -18", Hint::MinusSquare, 1},
+        {"-26 - [23 + 4 + (-8 - 3)] + 19", "-26 - 23 - 4 - 11 + 19", Hint::BracketSigns, 1},
+        {"op(|-6|)", "6", Hint::OppositeSame, 1},
+        {"op(3 - 8)", "-5", Hint::OppositeSame, 1},
+        {"|3 - 8|", "-5", Hint::NegativeAbsolute, 1},
+        {"|-19| + |-6|", "-19 + (-6) = -25", Hint::NegativeAbsolute, 1},
+        // Mistakes beyond the list that teachers also meet.
+        {"-4 - 7", "-3", Hint::LikeSigns, 1},
+        {"(-5)^3", "-15", Hint::PowerAsProduct, 1},
+        {"(-18) : (-2) * 3", "(-18) : (-6) = 3", Hint::ProductsInOrder, 1},
+        {"(-2) * (-3) * (-4)", "24", Hint::ProductSignRule, 1},
         // Adding first leaves a division that is not exact: still the order of operations.
         {"-9 - 24 : 6 + (-10)", "-9 - 24 : 6 + (-10) = -33 : 6 + (-10)", Hint::LeftToRight, 2},
     };
