@@ -301,31 +301,33 @@ std::optional<Exercise> SignedProblem(const Plan& p, Draws& draws) {
     Source s(p, draws, 10);
     const std::span<const SignedStory> stories = SignedStories();
     Exercise e;
-    e.story = static_cast<int>(s.Between(0, static_cast<std::int64_t>(stories.size()) - 1));
     const int level = AtLevel(p) ? p.level : 2;
+    // The years across the start of the era are for levels 2 and 3: the missing year 0 is subtle.
+    const auto last = static_cast<std::int64_t>(stories.size()) - (level == 1 ? 2 : 1);
+    e.story = static_cast<int>(s.Between(0, last));
     const auto amount = [&s](std::int64_t low, std::int64_t high) {
         return static_cast<std::int32_t>(s.Between(low, high));
     };
     switch (e.story) {
-    case 0: e.numbers = {amount(1, 8 * level), amount(1, 10 * level)}; break;  // below zero, rises
+    case 0: e.numbers = {amount(2, 8 * level), amount(2, 10 * level)}; break;  // below zero, rises
     case 1: {                                                                  // falls below zero
-        const std::int32_t start = amount(1, 6 * level);
-        e.numbers = {start, start + amount(1, 8 * level)};
+        const std::int32_t start = amount(2, 6 * level);
+        e.numbers = {start, start + amount(2, 4 + 4 * level)};
         break;
     }
     case 2: {  // a lift down to the car park
-        const std::int32_t floor = amount(1, 4 * level);
+        const std::int32_t floor = amount(2, 4 * level);
         e.numbers = {floor, floor + amount(1, 2 + level)};
         break;
     }
     case 3: {  // a submarine rises, still under the sea
         const std::int32_t depth = amount(20, 100 * level);
-        e.numbers = {depth, amount(1, depth - 1)};
+        e.numbers = {depth, amount(2, depth - 1)};
         break;
     }
     case 4: {  // a bill larger than the balance, then a payment in
         const std::int32_t balance = amount(10, 100 * level);
-        e.numbers = {balance, balance + amount(1, 50 * level), amount(1, 60 * level)};
+        e.numbers = {balance, balance + amount(2, 50 * level), amount(2, 60 * level)};
         break;
     }
     default: e.numbers = {amount(2, 60 * level), amount(20, 90)}; break;  // a life across the era

@@ -123,16 +123,16 @@ Verdict CheckOrder(const std::vector<std::int64_t>& numbers, std::string_view an
 }
 
 Verdict CheckSignedProblem(std::int64_t right, const std::vector<std::int64_t>& sign_slips,
-                           std::optional<std::int64_t> with_year_zero, const std::string& exercise,
+                           std::optional<std::int64_t> with_year_zero, const std::string& rule,
                            std::string_view answer) {
     if (answer.find_first_not_of(" \t\n") == std::string_view::npos) return NothingWritten();
     const std::optional<Integer> value = ReadSignedAnswer(answer);
     if (!value) return {false, Hint::Unreadable, "Escribe el resultado con un número, por ejemplo \u22123 o 5.", 0, 0};
     if (*value == right) return hints::Right();
     for (std::int64_t slip : sign_slips)
-        if (*value == slip) return hints::WordSign(exercise);
+        if (*value == slip) return hints::WordSign(rule);
     if (with_year_zero && *value == *with_year_zero) return hints::NoYearZero();
-    return hints::SignedWrongValue();
+    return hints::SignedWrongValue(rule);
 }
 
 }  // namespace learn

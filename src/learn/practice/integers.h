@@ -17,9 +17,10 @@ namespace learn {
 
 // A word problem with integers: the answer `right`; `sign_slips`, the values reached with one
 // amount given the wrong sign; `with_year_zero`, a date counted as if there were a year 0.
-// `exercise`: the statement, so that a hint's example uses other numbers.
+// `rule`: the story's sentence of which amounts carry "−". The answer may be its working
+// ("4 − 11 = −7"): its last part is read.
 Verdict CheckSignedProblem(std::int64_t right, const std::vector<std::int64_t>& sign_slips,
-                           std::optional<std::int64_t> with_year_zero, const std::string& exercise,
+                           std::optional<std::int64_t> with_year_zero, const std::string& rule,
                            std::string_view answer);
 
 const SignedStory& SignedStoryOf(const Exercise& e);

@@ -220,15 +220,14 @@ const Rules kRules[] = {
                                                 story.answer(SignedProblemValue(e)), WithYearZero(e).has_value());
      },
      [](const Exercise& e, std::string_view a) {
-         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e),
-                                   SignedStoryOf(e).statement(e.numbers), a);
+         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e), SignedStoryOf(e).signs, a);
      },
      [](const Exercise& e) {
          const SignedStory& story = SignedStoryOf(e);
          return SignedProblemSolution(story, e.numbers, SignedProblemValue(e),
                                       CombinedSection(story.operation(e.numbers)));
      },
-     [](const Exercise& e) { return SignedProblemSteps(SignedStoryOf(e).operation(e.numbers)); }},
+     [](const Exercise& e) { return SignedProblemSteps(SignedStoryOf(e)); }},
 };
 #undef ENTEROS_OPERATION_KIND
 
@@ -257,6 +256,12 @@ std::int64_t SignedProblemValue(const Exercise& e) {
     return story.years && v >= 0 ? v + 1 : v;
 }
 
+// A date across the start of the era counts one more: there is no year 0.
+std::int64_t Dated(const SignedStory& story, const expr::NodePtr& tree, std::int64_t v) {
+    const bool before_christ = !tree->terms.empty() && tree->terms[0].minus;
+    return story.years && before_christ && v >= 0 ? v + 1 : v;
+}
+
 std::vector<std::int64_t> SignSlips(const Exercise& e) {
     const SignedStory& story = SignedStoryOf(e);
     const expr::NodePtr tree = ReadExpression(story.operation(e.numbers)).tree;
@@ -264,8 +269,8 @@ std::vector<std::int64_t> SignSlips(const Exercise& e) {
     for (std::size_t k = 0; k < tree->terms.size(); ++k) {
         std::vector<expr::Term> terms = tree->terms;
         terms[k].minus = !terms[k].minus;
-        std::int64_t v = expr::Evaluate(expr::Sum(terms)).value->get_si();
-        if (story.years && v >= 0) v += 1;
+        const expr::NodePtr slipped = expr::Sum(terms);
+        const std::int64_t v = Dated(story, slipped, expr::Evaluate(slipped).value->get_si());
         if (v != SignedProblemValue(e)) slips.push_back(v);
     }
     const std::int64_t value = SignedProblemValue(e);

@@ -607,7 +607,12 @@ bool Says(const std::string& folded, const char* words) { return folded.find(wor
 }  // namespace
 
 std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
-    const std::u32string t = util::ToUtf32(std::string(answer));
+    std::u32string t = util::ToUtf32(std::string(answer));
+    if (const std::size_t equals = t.rfind(U'='); equals != std::u32string::npos)  // "4 − 11 = −7": the result
+        t = t.substr(equals + 1);
+    // An operation written as the answer ("58 − 101 + 16") has its value.
+    if (const ExpressionRead read = ReadExpression(util::ToUtf8(t)); read.tree)
+        if (const expr::Evaluated e = expr::Evaluate(read.tree); e.value) return e.value;
     const std::string folded = Folded(t);
     static const char* const kOrdinals[] = {"primer", "segundo", "tercer", "cuarto", "quinto",
                                             "sexto",  "septimo", "octavo", "noveno", "decimo"};

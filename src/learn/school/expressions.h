@@ -82,7 +82,8 @@ OrderRead ReadOrder(std::string_view answer);
 
 // The answer to a word problem with integers: its first number, with the sign written before it
 // or said by the words around it ("3 grados bajo cero", "el segundo sótano", "debe 20 €", "año
-// 12 a. C.", "a 40 m de profundidad"). Nothing when there is no number.
+// 12 a. C.", "a 40 m de profundidad"); after its working, the part after the last "=" ("4 − 11 =
+// −7"); an operation, its value. Nothing when there is no number.
 std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer);
 
 }  // namespace learn

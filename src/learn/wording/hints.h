@@ -85,10 +85,11 @@ Verdict OtherIntegers(const std::vector<std::int64_t>& numbers);
 Verdict NeedsOrder(bool two);  // numbers without "<", ">" or commas between them
 Verdict NotInOrder(bool by_absolute, const std::string& exercise);
 // A word problem with integers: the value with a sign the story's words say otherwise, or the
-// count of years across the start of the era made with a year 0.
-Verdict WordSign(const std::string& exercise);
+// count of years across the start of the era made with a year 0. `rule`: the story's own sentence
+// of which amounts carry "−".
+Verdict WordSign(const std::string& rule);
 Verdict NoYearZero();
-Verdict SignedWrongValue();
+Verdict SignedWrongValue(const std::string& rule);
 
 // What a verdict adds in a practice session.
 inline constexpr const char* kCountsWithHints = " Cuenta como acierto con pistas.";

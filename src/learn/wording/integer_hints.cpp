@@ -240,15 +240,8 @@ Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
                  "cualquier negativo es menor que 0, y 0 es menor que cualquier positivo.");
 }
 
-Verdict WordSign(const std::string& exercise) {
-    const std::string answer;
-    return Wrong(
-        Hint::WordSign,
-        "Lo que baja, se debe, está bajo cero, bajo el nivel del mar o antes de Cristo se "
-        "escribe con signo −: " +
-            Example(exercise, answer,
-                    {"bajar 4 grados es sumar −4", "deber 8 € es tener −8 €", "el tercer sótano es la planta −3"}) +
-            ".");
+Verdict WordSign(const std::string& rule) {
+    return Wrong(Hint::WordSign, "Revisa el signo de cada dato. " + rule + ".");
 }
 
 Verdict NoYearZero() {
@@ -257,10 +250,8 @@ Verdict NoYearZero() {
                  "con cuidado al pasar de antes de Cristo a después de Cristo.");
 }
 
-Verdict SignedWrongValue() {
-    return Wrong(Hint::WrongValue,
-                 "No es el resultado. Escribe cada dato con su signo (lo que sube o se tiene, +; "
-                 "lo que baja o se debe, −) y opera.");
+Verdict SignedWrongValue(const std::string& rule) {
+    return Wrong(Hint::WrongValue, "No es el resultado. Escribe cada dato con su signo y opera. " + rule + ".");
 }
 
 }  // namespace learn::hints

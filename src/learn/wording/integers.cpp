@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "learn/school/writing.h"
+#include "learn/wording/problems.h"
 #include "learn/wording/questions.h"
 #include "learn/wording/sections.h"
 #include "learn/wording/steps.h"
@@ -55,11 +56,16 @@ std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers) {
     return steps;
 }
 
-std::vector<std::string> SignedProblemSteps(const std::string& operation) {
-    return {
-        "Escribe cada dato con su signo: lo que sube, se tiene o es despu\u00E9s de Cristo, con +; lo que baja, "
-        "se debe, est\u00E1 bajo cero o es antes de Cristo, con \u2212.",
-        "La operaci\u00F3n es " + operation + "."};
+std::vector<std::string> SignedProblemSteps(const SignedStory& story) {
+    std::vector<std::string> steps{std::string(story.signs) + "."};
+    if (story.years)
+        steps.push_back(
+            "Cuidado: no hay a\u00F1o 0. Al pasar de antes de Cristo a despu\u00E9s de Cristo, se "
+            "suma 1 a lo que da la operaci\u00F3n.");
+    steps.push_back(
+        "\u00BFQu\u00E9 datos llevan signo \u2212? Escribe la operaci\u00F3n con cada dato con su signo "
+        "y calc\u00FAlala.");
+    return steps;
 }
 
 }  // namespace learn

@@ -136,14 +136,18 @@ const SignedStory kSignedStories[] = {
                 " grados. \u00BFQu\u00E9 temperatura marcaba al mediod\u00EDa?";
      },
      [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); }, Degrees,
-     [](std::int64_t x) { return "Al mediod\u00EDa marcaba " + Degrees(x) + "."; }, 2},
+     [](std::int64_t x) { return "Al mediod\u00EDa marcaba " + Degrees(x) + "."; }, 2, false,
+     "Los grados bajo cero se escriben con \u2212 y lo que sube la temperatura, con +: 4 grados bajo cero son "
+     "\u22124 \u00B0C, y subir 6 grados es sumar 6"},
     {[](const std::vector<std::int32_t>& v) {
          return "Por la tarde, el term\u00F3metro marcaba " + N(v[0]) +
                 " grados. Por la noche, la temperatura baj\u00F3 " + N(v[1]) +
                 " grados. \u00BFQu\u00E9 temperatura marcaba por la noche?";
      },
      [](const std::vector<std::int32_t>& v) { return N(v[0]) + " \u2212 " + N(v[1]); }, Degrees,
-     [](std::int64_t x) { return "Por la noche marcaba " + Degrees(x) + "."; }, 2},
+     [](std::int64_t x) { return "Por la noche marcaba " + Degrees(x) + "."; }, 2, false,
+     "Lo que baja la temperatura se escribe con \u2212 y lo que sube, con +: bajar 6 grados es sumar \u22126, y "
+     "por debajo de 0 los grados son negativos"},
     {[](const std::vector<std::int32_t>& v) {
          return "Un ascensor est\u00E1 en la planta " + N(v[0]) + ". Baja " + N(v[1]) +
                 " plantas para ir al aparcamiento. \u00BFEn qu\u00E9 planta se detiene? (La planta baja es la 0 y "
@@ -155,7 +159,9 @@ const SignedStory kSignedStories[] = {
          return x < 0 ? "Se detiene en la planta " + N64(x) + ", el s\u00F3tano " + N64(-x) + "."
                       : "Se detiene en la planta " + N64(x) + ".";
      },
-     2},
+     2, false,
+     "Las plantas que se bajan se escriben con \u2212 y las que se suben, con +; los s\u00F3tanos son plantas "
+     "negativas: bajar 3 plantas es sumar \u22123, y el segundo s\u00F3tano es la planta \u22122"},
     {[](const std::vector<std::int32_t>& v) {
          return "Un submarino navega a " + N(v[0]) + " metros bajo el nivel del mar. Sube " + N(v[1]) +
                 " metros. \u00BFA qu\u00E9 altitud est\u00E1 ahora?";
@@ -165,7 +171,9 @@ const SignedStory kSignedStories[] = {
      [](std::int64_t x) {
          return "Est\u00E1 a " + N64(x) + " m de altitud, es decir, a " + N64(-x) + " m bajo el nivel del mar.";
      },
-     2},
+     2, false,
+     "Lo que est\u00E1 bajo el nivel del mar se escribe con \u2212 y lo que se sube, con +: 30 metros bajo el "
+     "nivel del mar son \u221230 m, y subir 10 metros es sumar 10"},
     {[](const std::vector<std::int32_t>& v) {
          return "Luis tiene " + N(v[0]) + " \u20AC en su cuenta. Paga un recibo de " + N(v[1]) +
                 " \u20AC y despu\u00E9s ingresa " + N(v[2]) + " \u20AC. \u00BFCu\u00E1l es su saldo?";
@@ -176,7 +184,9 @@ const SignedStory kSignedStories[] = {
          return x < 0 ? "Su saldo es " + N64(x) + " \u20AC: debe " + N64(-x) + " \u20AC al banco."
                       : "Su saldo es " + N64(x) + " \u20AC.";
      },
-     3},
+     3, false,
+     "Lo que se tiene o se ingresa se escribe con + y lo que se paga o se debe, con \u2212: pagar 8 \u20AC es "
+     "sumar \u22128, y deber 8 \u20AC es tener \u22128 \u20AC"},
     {[](const std::vector<std::int32_t>& v) {
          return "Un sabio griego naci\u00F3 en el a\u00F1o " + N(v[0]) + " antes de Cristo y vivi\u00F3 " + N(v[1]) +
                 " a\u00F1os. \u00BFEn qu\u00E9 a\u00F1o muri\u00F3?";
@@ -187,7 +197,9 @@ const SignedStory kSignedStories[] = {
                       : "Muri\u00F3 en el a\u00F1o " + Year(x) +
                             ": como no hay a\u00F1o 0, al pasar de antes a despu\u00E9s de Cristo se suma 1.";
      },
-     2, true},
+     2, true,
+     "Los a\u00F1os antes de Cristo se escriben con \u2212 y los a\u00F1os que pasan se suman: el a\u00F1o 30 "
+     "a. C. es \u221230, y 10 a\u00F1os despu\u00E9s es \u221230 + 10"},
 };
 
 }  // namespace
@@ -197,10 +209,7 @@ std::span<const SignedStory> SignedStories() { return kSignedStories; }
 Document SignedProblemSolution(const SignedStory& story, const std::vector<std::int32_t>& numbers, std::int64_t value,
                                const Document& working) {
     Document doc{Heading("Problema con n\u00FAmeros enteros"),
-                 Text("Cada dato se escribe con su signo: lo que sube, se tiene o es despu\u00E9s de Cristo, "
-                      "con +; lo que baja, se debe, est\u00E1 bajo cero o es antes de Cristo, con \u2212. La "
-                      "operaci\u00F3n es " +
-                      story.operation(numbers) + ".")};
+                 Text(std::string(story.signs) + ". La operaci\u00F3n es " + story.operation(numbers) + ".")};
     for (const Block& b : working)
         if (b.kind != Block::Kind::Heading) doc.push_back(b);
     doc.push_back(Text(story.result(value)));

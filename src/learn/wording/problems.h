@@ -50,6 +50,8 @@ struct SignedStory {
     std::string (*result)(std::int64_t value);  // the answer in words
     std::size_t count;                          // how many amounts it tells
     bool years = false;                         // a date: there is no year 0
+    // Which of its amounts carry "−" and which "+", in its own words, with an example.
+    const char* signs = "";
 };
 
 std::span<const SignedStory> SignedStories();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "learn/wording/problems.h"
+
 namespace learn {
 
 std::vector<std::string> FactoriseSteps(std::int32_t n);                      // n >= 2
@@ -20,7 +22,7 @@ std::vector<std::string> FromBaseSteps(std::int32_t n, int base);             //
 std::vector<std::string> IsPrimeSteps(std::int32_t n);                        // n >= 2
 std::vector<std::string> DivisorSteps(std::int32_t n);                        // n >= 1
 std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers);
-// A word problem with integers: each amount's sign from its words, then its operation.
-std::vector<std::string> SignedProblemSteps(const std::string& operation);
+// A word problem with integers: which amounts carry "−" in its words, never its operation.
+std::vector<std::string> SignedProblemSteps(const SignedStory& story);
 
 }  // namespace learn

@@ -292,6 +292,20 @@ TEST(IntegerExercises, WordProblemsReadSignsFromWordsAndNameTheSignOfAWord) {
     EXPECT_FALSE(e.Check("20").correct);
     EXPECT_NE(e.Check("20").message.find("No hay año 0"), std::string::npos);
 
+    e.numbers = {41, 78};  // 38 d. C.
+    EXPECT_TRUE(e.Check("38 d. C.").correct);
+    EXPECT_EQ(e.Check("119").hint, Hint::WordSign) << "born in 41 d. C. instead";
+    EXPECT_NE(e.Check("37").message.find("No hay año 0"), std::string::npos);
+    EXPECT_NE(e.Steps().at(1).find("no hay año 0"), std::string::npos) << "said before it is needed";
+    for (const std::string& step : e.Steps()) EXPECT_EQ(step.find("41 + 78"), std::string::npos) << step;
+
+    e.story = 4;  // the bank: 58 − 101 + 16 = −27
+    e.numbers = {58, 101, 16};
+    EXPECT_TRUE(e.Check("58 - 101 + 16 = -27").correct) << "the working, then the result";
+    const learn::Verdict paid = e.Check("58 + 101 + 16");
+    EXPECT_EQ(paid.hint, Hint::WordSign);
+    EXPECT_NE(paid.message.find("se paga"), std::string::npos) << "the story's own words: " << paid.message;
+
     e.story = 2;  // lift: 3, goes down 5 → −2
     e.numbers = {3, 5};
     EXPECT_TRUE(e.Check("el segundo sótano").correct);
