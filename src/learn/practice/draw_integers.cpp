@@ -39,6 +39,14 @@ public:
         }
         return high_ != 0 ? high_ : low_;
     }
+    // A number other than 0, 1 and −1 where the range has one: a factor worth multiplying by.
+    std::int64_t Factor() {
+        for (int k = 0; k < kTries; ++k) {
+            const std::int64_t n = Any();
+            if (n > 1 || n < -1) return n;
+        }
+        return Any();
+    }
     std::int64_t Negative() { return low_ < 0 ? -draws_.Between(1, std::min<std::int64_t>(-low_, 1000000)) : Any(); }
     // A positive size within the range's reach (2 at least): a divisor, a quotient, an amount.
     std::int64_t Size(std::int64_t most) {
@@ -74,25 +82,35 @@ struct Drawn {
     expr::Integer value;
 };
 
-// The text as an exercise when it reads, has a whole value of a sensible size and meets `also`.
-std::optional<Drawn> Valid(const std::string& text, const std::function<bool(const expr::NodePtr&)>& also = {}) {
+// The text as an exercise when it reads, has a whole value no larger than `most` (0: any) and
+// meets `also`.
+std::optional<Drawn> Valid(const std::string& text, std::int64_t most = 0,
+                           const std::function<bool(const expr::NodePtr&)>& also = {}) {
     const ExpressionRead read = ReadExpression(text);
     if (!read.tree) return std::nullopt;
     const expr::Evaluated e = expr::Evaluate(read.tree);
     if (!e.value) return std::nullopt;
+    if (most > 0 && abs(*e.value) > expr::Integer(static_cast<long>(most))) return std::nullopt;
     if (also && !also(read.tree)) return std::nullopt;
     return Drawn{text, *e.value};
 }
 
+// What a drawn operation must meet: its value's size (0: any) and, perhaps, more.
+struct Rule {
+    std::int64_t most = 0;
+    std::function<bool(const expr::NodePtr&)> also;
+};
+
 std::optional<Exercise> Expression(const std::function<std::string(Source&)>& make, const Plan& p, Draws& draws,
-                                   std::int64_t bound, const std::function<bool(const expr::NodePtr&)>& also = {}) {
+                                   std::int64_t bound, const Rule& rule = {}) {
     Source s(p, draws, bound);
-    std::optional<Drawn> fallback;  // one that has a value, when the range cannot meet `also`
-    for (int k = 0; k < kTries; ++k) {
+    std::optional<Drawn> fallback;  // one that has a value, when the range cannot meet the rule
+    const std::int64_t most = AtLevel(p) ? rule.most : 0;
+    for (int k = 0; k < 4 * kTries; ++k) {
         const std::string text = make(s);
-        std::optional<Drawn> d = Valid(text, also);
+        std::optional<Drawn> d = Valid(text, most, rule.also);
         if (!d && !fallback) fallback = Valid(text);
-        if (d || (k + 1 == kTries && fallback)) {
+        if (d || (k + 1 == 4 * kTries && fallback)) {
             Exercise e;
             e.expression = d ? d->text : fallback->text;
             return e;
@@ -161,12 +179,19 @@ std::optional<Exercise> Brackets(const Plan& p, Draws& draws) {
         p, draws, Bound(p, 10, 20, 30));
 }
 
+// A negative number at least, no factor 1 and no number divided by itself.
 std::optional<Exercise> Products(const Plan& p, Draws& draws) {
+    const auto has_negative = [](const expr::NodePtr& tree) {
+        bool negative = false;
+        for (const expr::Factor& f : tree->kind == expr::Kind::Product ? tree->factors : std::vector<expr::Factor>{})
+            negative = negative || expr::ValueOf(f.node) < 0;
+        return negative;
+    };
     return Expression(
         [&p](Source& s) {
             const std::int64_t most = Bound(p, 10, 12, 15);
             const int factors = p.level == 1 ? 2 : p.level == 2 ? 3 : 4;
-            const auto sized = [&] { return s.Size(most) * (s.Coin(6) ? -1 : 1); };
+            const auto sized = [&] { return s.Between(2, std::max<std::int64_t>(2, most)) * (s.Coin(6) ? -1 : 1); };
             std::int64_t value = 0;
             std::string text;
             int k = 1;
@@ -180,8 +205,8 @@ std::optional<Exercise> Products(const Plan& p, Draws& draws) {
                 text = B(value);
             }
             for (; k < factors; ++k) {
-                std::vector<std::int64_t> divisors;
-                for (std::int64_t d = 2; d <= std::min<std::int64_t>(std::abs(value), most); ++d)
+                std::vector<std::int64_t> divisors;  // of the value so far, but itself
+                for (std::int64_t d = 2; d <= std::min<std::int64_t>(std::abs(value) - 1, most); ++d)
                     if (value % d == 0) divisors.push_back(d);
                 if (!divisors.empty() && s.Coin(4)) {
                     const std::int64_t d = divisors[static_cast<std::size_t>(
@@ -197,7 +222,7 @@ std::optional<Exercise> Products(const Plan& p, Draws& draws) {
             }
             return text;
         },
-        p, draws, Bound(p, 10, 12, 15));
+        p, draws, Bound(p, 10, 12, 15), Rule{Bound(p, 100, 600, 5000), has_negative});
 }
 
 std::optional<Exercise> Absolute(const Plan& p, Draws& draws) {
@@ -218,30 +243,35 @@ std::optional<Exercise> Absolute(const Plan& p, Draws& draws) {
             default: return Cat({"|", M(a), "| \u00B7 op(", M(b), ") \u2212 |", M(c), "|"});
             }
         },
-        p, draws, Bound(p, 10, 20, 30));
+        p, draws, Bound(p, 10, 20, 30), Rule{Bound(p, 30, 60, 150), {}});
 }
 
 std::optional<Exercise> SignedPowers(const Plan& p, Draws& draws) {
     return Expression(
         [&p](Source& s) {
-            const std::int64_t base = -s.Between(2, p.level == 3 ? 4 : 5);
+            const std::int64_t base = -s.Between(2, p.level == 1 ? 3 : 5);
             const std::string neg = Cat({"(", M(base), ")"});
             const int e = static_cast<int>(s.Between(2, p.level == 1 ? 4 : 3));
             const int f = static_cast<int>(s.Between(2, 3));
-            switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 5) : s.Between(6, 7)) {
+            const std::string one = "(\u22121)";
+            switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 6) : s.Between(7, 9)) {
             case 0: return Pow(neg, e);
             case 1: return Pow(M(base), 2);  // −3²: the minus outside the power
             case 2: return Cat({Pow(neg, e), s.Coin(5) ? " + " : " \u2212 ", Pow(neg, e + 1)});
             case 3: return Cat({Pow(M(base), 2), " + ", Pow(neg, 2)});
             case 4: return Cat({Pow(neg, e), " \u00B7 ", Pow(neg, f), " \u2212 ", Pow(M(-base), 2)});
-            case 5: return Cat({Pow("(\u22121)", static_cast<int>(s.Between(3, 9))), " \u2212 ", Pow(M(base), 2)});
-            case 6: return Cat({Pow(neg, e + f), " : ", Pow(neg, f), " \u2212 ", Pow(M(base), 2)});
-            default:
+            case 5: return Cat({Pow(one, static_cast<int>(s.Between(3, 9))), " \u2212 ", Pow(M(base), 2)});
+            case 6: return Cat({Pow(neg, 3), " \u2212 ", Pow(neg, 2)});
+            case 7: return Cat({Pow(neg, e + f), " : ", Pow(neg, f), " \u2212 ", Pow(M(base), 2)});
+            case 8:
                 return Cat({Pow(M(base), 2), " \u2212 ", Pow(neg, 3), " \u00B7 ",
-                            Pow("(\u22121)", static_cast<int>(s.Between(4, 9)))});
+                            Pow(one, static_cast<int>(s.Between(4, 9)))});
+            default:
+                return Cat({Pow(one, static_cast<int>(s.Between(4, 9))), " \u00B7 ", Pow(neg, 2), " \u2212 ",
+                            Pow(neg, 3), " : ", neg});
             }
         },
-        p, draws, 5);
+        p, draws, 5, Rule{Bound(p, 100, 300, 1000), {}});
 }
 
 std::optional<Exercise> Combined(const Plan& p, Draws& draws) {
@@ -251,25 +281,29 @@ std::optional<Exercise> Combined(const Plan& p, Draws& draws) {
     };
     return Expression(
         [&p](Source& s) {
-            const std::int64_t d = s.Size(p.level == 1 ? 6 : 9) * (s.Coin(5) ? -1 : 1);
-            const std::int64_t q = s.Any();
-            const std::int64_t a = s.Any(), b = s.Any(), c = s.Any(), f = s.Any();
-            switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 5) : s.Between(6, 7)) {
+            const std::int64_t d = s.Between(2, p.level == 1 ? 6 : 9) * (s.Coin(5) ? -1 : 1);
+            const std::int64_t q = s.Factor();
+            const std::int64_t a = s.Any(), b = s.Factor(), c = s.Factor(), f = s.Any();
+            switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 6) : s.Between(7, 9)) {
             case 0: return Cat({M(a), Then(s, b), " \u00B7 ", B(c)});
-            case 1: return Cat({M(a), " \u00B7 ", B(b), Then(s, d * q), " : ", B(d)});
+            case 1: return Cat({M(c), " \u00B7 ", B(b), Then(s, d * q), " : ", B(d)});
             case 2: return Cat({M(a), " \u2212 ", B(d * q), " : ", B(d), Then(s, c)});
             case 3: return Cat({M(a), " \u2212 ", B(b), " \u00B7 (", M(c), Then(s, f), ")"});
             case 4: return Cat({"(", M(a), Then(s, b), ") \u00B7 ", B(c), Then(s, d * q), " : ", B(d)});
-            case 5:
-                return Cat(
-                    {M(a), Then(s, b), " \u00B7 ", Pow("(\u22122)", static_cast<int>(s.Between(2, 3))), " : ", B(2)});
-            case 6: return Cat({M(a), " \u2212 [", M(b), Then(s, c), " \u00B7 (", M(f), Then(s, q), ")] : ", B(d)});
-            default:
+            case 5: return Cat({B(b), " \u00B7 ", B(c), " \u2212 ", B(q), " \u00B7 ", B(f), Then(s, a)});
+            case 6:
+                return Cat({M(a), Then(s, b), " \u00B7 ",
+                            Pow(Cat({"(", M(-2), ")"}), 2 + static_cast<int>(s.Between(0, 1))), Then(s, c)});
+            case 7: return Cat({M(a), " \u2212 [", M(b), Then(s, c), " \u00B7 (", M(f), Then(s, q), ")] : ", B(d)});
+            case 8:
                 return Cat({M(a), " \u00B7 {", M(b), " \u2212 [", M(c), Then(s, f), " \u00B7 (", M(d), Then(s, q),
                             ")]}", Then(s, b)});
+            default:
+                return Cat(
+                    {"[", M(a), Then(s, b), " \u00B7 (", M(c), Then(s, f), ")] : ", B(d), " \u2212 ", Pow(B(b), 2)});
             }
         },
-        p, draws, Bound(p, 10, 12, 15), changes_with_order);
+        p, draws, Bound(p, 10, 12, 15), Rule{Bound(p, 100, 200, 300), changes_with_order});
 }
 
 std::optional<Exercise> Order(const Plan& p, Draws& draws) {

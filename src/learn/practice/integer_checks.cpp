@@ -114,11 +114,12 @@ Verdict CheckOrder(const std::vector<std::int64_t>& numbers, std::string_view an
     std::vector<Integer> asked(sorted.begin(), sorted.end());
     for (std::size_t k = 0; k < sorted.size(); ++k) asked[k] = Integer(static_cast<long>(sorted[k]));
     if (given_sorted != asked) return hints::OtherIntegers(numbers);
+    // Two numbers: any true statement; more: from least to greatest, as asked.
     const bool down = signs.find('>') != std::string::npos;
-    if (down && signs.find_first_not_of('>') != std::string::npos) return hints::NeedsOrder(two);
+    if (down && (!two || signs.find_first_not_of('>') != std::string::npos)) return hints::NeedsOrder(two);
     if (down) std::reverse(given.begin(), given.end());
     for (std::size_t k = 0; k + 1 < given.size(); ++k)
-        if (given[k] > given[k + 1]) return hints::NotInOrder(given[k] < 0 && given[k + 1] < 0, Said(numbers));
+        if (given[k] > given[k + 1]) return hints::NotInOrder(given[k] < 0 && given[k + 1] < 0, two, Said(numbers));
     return hints::Right();
 }
 

@@ -83,7 +83,7 @@ Verdict Unfinished(std::size_t lines);                               // every li
 Verdict OrderUnreadable(std::size_t position, const std::string& why);
 Verdict OtherIntegers(const std::vector<std::int64_t>& numbers);
 Verdict NeedsOrder(bool two);  // numbers without "<", ">" or commas between them
-Verdict NotInOrder(bool by_absolute, const std::string& exercise);
+Verdict NotInOrder(bool by_absolute, bool two, const std::string& exercise);
 // A word problem with integers: the value with a sign the story's words say otherwise, or the
 // count of years across the start of the era made with a year 0. `rule`: the story's own sentence
 // of which amounts carry "−".

@@ -226,7 +226,7 @@ Verdict NeedsOrder(bool two) {
                                        : "Escribe los números de menor a mayor, separados por «<» o por comas.");
 }
 
-Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
+Verdict NotInOrder(bool by_absolute, bool two, const std::string& exercise) {
     const std::string answer;
     if (by_absolute)
         return Wrong(Hint::OrderByAbsolute,
@@ -235,9 +235,10 @@ Verdict NotInOrder(bool by_absolute, const std::string& exercise) {
                                  {"−2 > −7, aunque 7 sea mayor que 2", "−1 > −9, aunque 9 sea mayor que 1",
                                   "−4 > −6, aunque 6 sea mayor que 4", "−14 > −31, aunque 31 sea mayor que 14"}) +
                          ".");
-    return Wrong(Hint::WrongValue,
-                 "No están en orden: en la recta numérica, de dos números es menor el que está más a la izquierda; "
-                 "cualquier negativo es menor que 0, y 0 es menor que cualquier positivo.");
+    return Wrong(Hint::WrongValue, std::string(two ? "El signo no es correcto" : "No están de menor a mayor") +
+                                       ": en la recta numérica, de dos números es menor el que está más a la "
+                                       "izquierda; cualquier negativo es menor que 0, y 0 es menor que cualquier "
+                                       "positivo.");
 }
 
 Verdict WordSign(const std::string& rule) {

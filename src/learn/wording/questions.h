@@ -34,7 +34,7 @@ std::string DivisorsKeyLine(const DivisorWork& w);
 inline constexpr const char* kSums = "Calcula: ";
 inline constexpr const char* kBrackets = "Quita los paréntesis y calcula: ";
 inline constexpr const char* kProducts = "Calcula aplicando la regla de los signos: ";
-inline constexpr const char* kAbsolute = "Calcula (|a| es el valor absoluto de a; op(a), su opuesto): ";
+inline constexpr const char* kAbsolute = "Calcula: ";
 inline constexpr const char* kPowers = "Calcula: ";
 inline constexpr const char* kCombined = "Calcula respetando la jerarquía de las operaciones: ";
 std::string Calculate(const char* lead, const std::string& expression);

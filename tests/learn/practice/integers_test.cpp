@@ -198,7 +198,7 @@ TEST(CheckOrder, ReadsTwoNumbersEitherWayAndListsFromLeastToGreatest) {
         {{-8, -3}, "-8 -3", Hint::Unreadable},
         {{3, -3, 0, -8}, "-8 < -3 < 0 < 3", Hint::None},
         {{3, -3, 0, -8}, "-8, -3, 0, 3", Hint::None},
-        {{3, -3, 0, -8}, "3 > 0 > -3 > -8", Hint::None},
+        {{3, -3, 0, -8}, "3 > 0 > -3 > -8", Hint::Unreadable},  // true, but not from least to greatest
         {{3, -3, 0, -8}, "-3 < -8 < 0 < 3", Hint::OrderByAbsolute},
         {{3, -3, 0, -8}, "0 < -3 < -8 < 3", Hint::WrongValue},
         {{3, -3, 0, -8}, "-8 < -3 < 3", Hint::OtherNumbers},
