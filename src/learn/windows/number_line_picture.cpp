@@ -100,8 +100,11 @@ void DrawAxis(QPainter& p, const Frame& f, const QFont& font) {
     p.setPen(QPen(Qt::black, f.pen));
     p.drawLine(QPointF(f.rect.left() + 2, f.axis), QPointF(f.rect.right() - 2, f.axis));
     Arrowhead(p, QPointF(f.rect.right() - 1, f.axis), QPointF(f.rect.left(), f.axis), f.h * 0.5);
+    const qreal widest = QFontMetricsF(font).horizontalAdvance(Label(f.d.low)) + f.h * 0.3;
+    const std::int64_t every = f.pitch < widest ? 2 : 1;
     for (std::int64_t n = f.d.low; n <= f.d.high; ++n) {
         p.drawLine(QPointF(f.X(n), f.axis - f.h * 0.25), QPointF(f.X(n), f.axis + f.h * 0.25));
+        if (every > 1 && n % every != 0 && !f.d.Marked(n)) continue;
         QFont label = font;
         label.setBold(f.d.Marked(n));
         p.setFont(label);
@@ -178,7 +181,8 @@ QSizeF NumberLinePicture::intrinsicSize(QTextDocument* doc, int, const QTextForm
     const QFontMetricsF m(LabelFont(doc->defaultFont(), least_));
     const qreal least = Pitch(d, m) * static_cast<qreal>(d.high - d.low + 1);
     const qreal room = doc->textWidth() > 0 ? doc->textWidth() - 2 * doc->documentMargin() - 8 : least;
-    return {std::max(least, std::min(room, least * 1.6)), m.height() * 5.2};
+    // Where the page is narrow, every other integer is labelled (the marked ones always).
+    return {std::max(least / 2, std::min(room, least * 1.6)), m.height() * 5.2};
 }
 
 void NumberLinePicture::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
