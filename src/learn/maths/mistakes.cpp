@@ -486,6 +486,33 @@ std::optional<Integer> LeftToRight(const NodePtr& node) {
     }
 }
 
+namespace {
+
+// A power's value as a fraction: a whole base raised as the working raises it, with its limits.
+std::optional<Rational> PowerAsFraction(const NodePtr& node) {
+    const std::optional<Rational> base = ValueAsFraction(node->inner);
+    if (!base) return std::nullopt;
+    if (base->get_den() == 1) {  // a whole base: as the working raises it, with its limits
+        const Evaluated e = Evaluate(Power(Number(base->get_num()), node->exponent));
+        if (!e.value) return std::nullopt;
+        return Rational(*e.value);
+    }
+    const Evaluated exponent = Evaluate(node->exponent);
+    if (!exponent.value || *exponent.value < 0 || *exponent.value > 64) return std::nullopt;
+    // No larger than the working's numbers: about 3.33 bits a digit.
+    const std::size_t bits =
+        std::max(mpz_sizeinbase(base->get_num().get_mpz_t(), 2), mpz_sizeinbase(base->get_den().get_mpz_t(), 2));
+    if (bits * exponent.value->get_ui() > kMostDigits * 10 / 3) return std::nullopt;
+    Integer num, den;
+    mpz_pow_ui(num.get_mpz_t(), base->get_num().get_mpz_t(), exponent.value->get_ui());
+    mpz_pow_ui(den.get_mpz_t(), base->get_den().get_mpz_t(), exponent.value->get_ui());
+    Rational power(num, den);
+    power.canonicalize();
+    return power;
+}
+
+}  // namespace
+
 std::optional<Rational> ValueAsFraction(const NodePtr& node) {
     switch (node->kind) {
     case Kind::Number: return Rational(node->value);
@@ -519,27 +546,7 @@ std::optional<Rational> ValueAsFraction(const NodePtr& node) {
         if (!v) return std::nullopt;
         return Rational(-*v);
     }
-    case Kind::Power: {
-        const std::optional<Rational> base = ValueAsFraction(node->inner);
-        if (!base) return std::nullopt;
-        if (base->get_den() == 1) {  // a whole base: as the working raises it, with its limits
-            const Evaluated e = Evaluate(Power(Number(base->get_num()), node->exponent));
-            if (!e.value) return std::nullopt;
-            return Rational(*e.value);
-        }
-        const Evaluated exponent = Evaluate(node->exponent);
-        if (!exponent.value || *exponent.value < 0 || *exponent.value > 64) return std::nullopt;
-        // No larger than the working's numbers: about 3.33 bits a digit.
-        const std::size_t bits =
-            std::max(mpz_sizeinbase(base->get_num().get_mpz_t(), 2), mpz_sizeinbase(base->get_den().get_mpz_t(), 2));
-        if (bits * exponent.value->get_ui() > kMostDigits * 10 / 3) return std::nullopt;
-        Integer num, den;
-        mpz_pow_ui(num.get_mpz_t(), base->get_num().get_mpz_t(), exponent.value->get_ui());
-        mpz_pow_ui(den.get_mpz_t(), base->get_den().get_mpz_t(), exponent.value->get_ui());
-        Rational power(num, den);
-        power.canonicalize();
-        return power;
-    }
+    case Kind::Power: return PowerAsFraction(node);
     case Kind::Root: {
         const std::optional<Rational> v = ValueAsFraction(node->inner);
         if (!v || v->get_den() != 1) return std::nullopt;

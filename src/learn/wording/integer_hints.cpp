@@ -91,9 +91,9 @@ std::string SumRule(Hint hint, const std::string& exercise, const std::string& a
     }
 }
 
-// Each mistake's rule, as the textbook says it, with an example.
-std::string Rule(Hint hint, const std::string& operation, const std::string& exercise, const std::string& answer) {
-    if (std::string sum = SumRule(hint, exercise, answer); !sum.empty()) return sum;
+// The rules of products, quotients and powers; empty for any other hint.
+std::string ProductRule(Hint hint, const std::string& operation, const std::string& exercise,
+                        const std::string& answer) {
     switch (hint) {
     case Hint::ProductSignRule:
         if (operation.find('^') != std::string::npos || operation.find("²") != std::string::npos ||
@@ -128,6 +128,15 @@ std::string Rule(Hint hint, const std::string& operation, const std::string& exe
                Example(exercise, answer,
                        {"12 : 2 · 3 = 6 · 3 = 18", "20 : 5 · 2 = 4 · 2 = 8", "90 : 10 · 3 = 9 · 3 = 27"}) +
                ".";
+    default: return {};
+    }
+}
+
+// Each mistake's rule, as the textbook says it, with an example.
+std::string Rule(Hint hint, const std::string& operation, const std::string& exercise, const std::string& answer) {
+    if (std::string sum = SumRule(hint, exercise, answer); !sum.empty()) return sum;
+    if (std::string product = ProductRule(hint, operation, exercise, answer); !product.empty()) return product;
+    switch (hint) {
     case Hint::BracketSigns:
         return "Un signo − delante de un paréntesis cambia el signo de todos los números de dentro al quitarlo: " +
                Example(exercise, answer,
