@@ -68,7 +68,8 @@ enum class Hint {
     Unfinished,        // every line keeps the value, and the last is not a number yet
     LikeSigns,         // −4 − 7 = −3: signs alike, the absolute values subtracted
     PowerAsProduct,    // (−5)³ = −15: base times exponent
-    ProductsInOrder    // (−18) : (−2) · 3 = (−18) : (−6): · and : not from left to right
+    ProductsInOrder,   // (−18) : (−2) · 3 = (−18) : (−6): · and : not from left to right
+    MinusBeforeBars    // −|−10| = 10: the minus before an absolute value dropped
 };
 
 struct Verdict {

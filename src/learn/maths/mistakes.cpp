@@ -124,21 +124,30 @@ public:
                 if (ArithmeticFits(op)) return {Mistake::Arithmetic, op.shown};
             return {};
         }
-        // The pupil's own line decides: the very line, then what it shows, then the usual order.
+        // The pupil's own line decides: the very line, then the wrong result it shows, then what
+        // else it shows (brackets or bars taken away). A lone value is named only where the line
+        // before was one operation, or the value is the wrong result itself.
         std::stable_sort(fit.begin(), fit.end(),
                          [](const Candidate* a, const Candidate* b) { return a->mistake < b->mistake; });
-        const Candidate* pick = fit.front();
         const auto first = [&](auto test) -> const Candidate* {
             for (const Candidate* c : fit)
                 if (test(*c)) return c;
             return nullptr;
         };
-        if (const Candidate* c = first([&](const Candidate& k) { return Same(k.tree, line_); }))
-            pick = c;
-        else if (const Candidate* e = first([&](const Candidate& k) { return k.evident || Shows(k.wrote); }))
-            pick = e;
-        const Mistake m =
-            pick->mistake == Mistake::SignAsOperation && single_ ? Mistake::SubtractShrinks : pick->mistake;
+        const Candidate* pick = first([&](const Candidate& k) { return Same(k.tree, line_); });
+        if (pick == nullptr) pick = first([&](const Candidate& k) { return Shows(k.wrote); });
+        if (pick == nullptr) pick = first([&](const Candidate& k) { return k.evident; });
+        if (pick == nullptr && single_ && WorkOut(before_, true).lines.size() == 2) pick = fit.front();
+        if (pick == nullptr) {
+            for (const Operation& op : operations_)
+                if (ArithmeticFits(op)) return {Mistake::Arithmetic, op.shown};
+            return {};
+        }
+        Mistake m = pick->mistake;
+        // Only the value written, and smaller than the right one: "subtracting makes it smaller".
+        const Evaluated right = Evaluate(before_);
+        if (m == Mistake::SignAsOperation && single_ && right.value && value_ < Rational(*right.value))
+            m = Mistake::SubtractShrinks;
         return {m, pick->shown};
     }
 
@@ -155,10 +164,12 @@ private:
     void Written(const NodePtr& node) {
         if (node->kind == Kind::Sum) {
             for (const Term& t : node->terms) {
-                if (Ready(t.node))
-                    written_.push_back(t.minus ? Integer(-ValueOf(t.node)) : ValueOf(t.node));
-                else
+                if (!Ready(t.node)) {
                     Written(t.node);
+                    continue;
+                }
+                written_.push_back(t.minus ? Integer(-ValueOf(t.node)) : ValueOf(t.node));
+                if (t.node->kind == Kind::Bracket) written_.push_back(ValueOf(t.node));  // "8 − (−2)" shows −2
             }
             return;
         }
@@ -250,12 +261,24 @@ private:
                 Node copy = node;
                 copy.terms[i] = Term{true, Number(-ValueOf(t.node))};
                 // Only a value written: "subtracting makes it smaller" is the one to name.
+                std::optional<Integer> wrote = ValueOf(t.node);
+                if (single_ && value_.get_den() == 1) wrote = value_.get_num();
                 Add(Mistake::SignAsOperation, i > 0 ? Sum({Term{false, node.terms[i - 1].node}, t}) : Sum({t}), &node,
-                    Make(std::move(copy)), Integer(ValueOf(t.node)), single_);
+                    Make(std::move(copy)), wrote, single_);
             }
             if (t.minus && t.node->kind == Kind::Bracket && t.node->inner->kind == Kind::Sum) BracketSigns(node, i);
             if (t.minus) MinusSquare(node, i);
             if (t.minus && t.node->kind == Kind::Number && t.node->value > 0 && !single_) SignLost(node, i);
+            if (t.minus && t.node->kind == Kind::Abs) {  // −|−10| worked as |−10|
+                Node copy = node;
+                copy.terms[i].minus = false;
+                Add(Mistake::MinusBeforeBars, Sum({t}), &node, Make(std::move(copy)), Evaluate(t.node).value);
+            }
+            if (!t.minus && i > 0 && t.node->kind == Kind::Bracket && Ready(t.node) && ValueOf(t.node) < 0) {
+                Node copy = node;  // "2 + (−9)" written "2 + 9"
+                copy.terms[i] = Term{false, Number(-ValueOf(t.node))};
+                Add(Mistake::PlusBracket, t.node, &node, Make(std::move(copy)), Integer(-ValueOf(t.node)), !single_);
+            }
         }
         for (std::size_t i = 0; i + 1 < node.terms.size(); ++i) {
             const Term& a = node.terms[i];
@@ -315,8 +338,9 @@ private:
         if (!e.value) return;
         if (ValueOf(node.inner) < 0 && *e.value != 0)
             Add(Mistake::ProductSignRule, ptr, &node, Put(-*e.value), Integer(-*e.value));
-        const Integer times = ValueOf(node.inner) * ValueOf(node.exponent);  // (−5)³ as (−5) · 3
-        if (times != *e.value) Add(Mistake::PowerAsProduct, ptr, &node, Put(times), times);
+        const Integer times = ValueOf(node.inner) * ValueOf(node.exponent);  // (−5)³ as (−5) · 3, either sign
+        for (const Integer& v : {times, Integer(-times)})
+            if (v != *e.value) Add(Mistake::PowerAsProduct, ptr, &node, Put(v), v);
     }
 
     void WrongAroundZero(const NodePtr& ptr) {
@@ -337,9 +361,16 @@ private:
     void Whole() {
         for (Kind kind : {Kind::Abs, Kind::Opposite}) {
             const NodePtr all = Unwrapped(before_, kind);
+            const bool gone = Count(line_, kind) < Count(before_, kind);  // the pupil's line took them away
             candidates_.push_back({kind == Kind::Abs ? Mistake::NegativeAbsolute : Mistake::OppositeSame, before_, all,
-                                   std::nullopt, false});
+                                   std::nullopt, gone});
         }
+    }
+
+    static std::size_t Count(const NodePtr& tree, Kind kind) {
+        std::size_t count = 0;
+        for (const NodePtr& node : Nodes(tree)) count += node->kind == kind;
+        return count;
     }
 
     // "−(a + b)" taken away with some signs inside not changed: none, only the first, or any others.

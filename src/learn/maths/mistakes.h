@@ -26,7 +26,9 @@ enum class Mistake {
     NegativeAbsolute,  // |−a| = −a
     OppositeSame,      // op(a) = a
     MinusSquare,       // −a² worked as (−a)²
+    PlusBracket,       // 2 + (−9) written 2 + 9: the bracket taken away with the number's sign lost
     SignLost,          // a negative number copied without its sign
+    MinusBeforeBars,   // −|−10| = 10: the minus before an absolute value dropped
     Arithmetic         // the signs right, an operation's result wrong (tried last)
 };
 

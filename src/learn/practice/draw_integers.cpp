@@ -256,9 +256,9 @@ std::optional<Exercise> SignedPowers(const Plan& p, Draws& draws) {
             const std::string one = "(\u22121)";
             switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 6) : s.Between(7, 9)) {
             case 0: return Pow(neg, e);
-            case 1: return Pow(M(base), 2);  // −3²: the minus outside the power
+            case 1: return Pow(M(-s.Between(2, 6)), 2);  // −3²: the minus outside the power
             case 2: return Cat({Pow(neg, e), s.Coin(5) ? " + " : " \u2212 ", Pow(neg, e + 1)});
-            case 3: return Cat({Pow(M(base), 2), " + ", Pow(neg, 2)});
+            case 3: return Cat({Pow(M(base), 2), s.Coin(5) ? " + " : " \u2212 ", Pow(neg, 3)});
             case 4: return Cat({Pow(neg, e), " \u00B7 ", Pow(neg, f), " \u2212 ", Pow(M(-base), 2)});
             case 5: return Cat({Pow(one, static_cast<int>(s.Between(3, 9))), " \u2212 ", Pow(M(base), 2)});
             case 6: return Cat({Pow(neg, 3), " \u2212 ", Pow(neg, 2)});
@@ -268,7 +268,7 @@ std::optional<Exercise> SignedPowers(const Plan& p, Draws& draws) {
                             Pow(one, static_cast<int>(s.Between(4, 9)))});
             default:
                 return Cat({Pow(one, static_cast<int>(s.Between(4, 9))), " \u00B7 ", Pow(neg, 2), " \u2212 ",
-                            Pow(neg, 3), " : ", neg});
+                            Pow(neg, 3), " : ", Pow(neg, 2)});
             }
         },
         p, draws, 5, Rule{Bound(p, 100, 300, 1000), {}});
@@ -296,7 +296,7 @@ std::optional<Exercise> Combined(const Plan& p, Draws& draws) {
                             Pow(Cat({"(", M(-2), ")"}), 2 + static_cast<int>(s.Between(0, 1))), Then(s, c)});
             case 7: return Cat({M(a), " \u2212 [", M(b), Then(s, c), " \u00B7 (", M(f), Then(s, q), ")] : ", B(d)});
             case 8:
-                return Cat({M(a), " \u00B7 {", M(b), " \u2212 [", M(c), Then(s, f), " \u00B7 (", M(d), Then(s, q),
+                return Cat({M(c), " \u00B7 {", M(b), " \u2212 [", M(c), Then(s, f), " \u00B7 (", M(d), Then(s, q),
                             ")]}", Then(s, b)});
             default:
                 return Cat(

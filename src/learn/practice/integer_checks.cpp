@@ -37,7 +37,9 @@ Hint HintOf(Mistake m) {
     case Mistake::NegativeAbsolute: return Hint::NegativeAbsolute;
     case Mistake::OppositeSame: return Hint::OppositeSame;
     case Mistake::MinusSquare: return Hint::MinusSquare;
-    case Mistake::SignLost: return Hint::SignLost;
+    case Mistake::SignLost:
+    case Mistake::PlusBracket: return Hint::SignLost;
+    case Mistake::MinusBeforeBars: return Hint::MinusBeforeBars;
     case Mistake::Arithmetic: return Hint::Arithmetic;
     case Mistake::None: break;
     }
@@ -79,7 +81,8 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
         }
         if (!value.value || *value.value != *right.value) {
             const expr::Diagnosis d = expr::Diagnose(before, line, *fraction);
-            const std::string operation = d.operation ? ExpressionText(d.operation) : std::string();
+            std::string operation = d.operation ? ExpressionText(d.operation) : std::string();
+            if (d.mistake == Mistake::PlusBracket) operation.insert(0, "+ ");  // "+ (−9)"
             const bool value_only = read.lines.size() == 1 && expr::Ready(line);
             return hints::WrongLine(i + 1, value_only ? 0 : read.lines.size(), HintOf(d.mistake),
                                     d.mistake == Mistake::Arithmetic ? "\u00AB" + operation + "\u00BB" : operation,
@@ -87,7 +90,10 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
         }
         before = line;
     }
-    if (!expr::Ready(read.lines.back().tree)) return hints::Unfinished(read.lines.size());
+    const expr::NodePtr& last = read.lines.back().tree;
+    const bool number = expr::Ready(last) || (last->kind == expr::Kind::Sum && last->terms.size() == 1 &&
+                                              expr::Ready(last->terms[0].node));  // "−(3)"
+    if (!number) return hints::Unfinished(read.lines.size());
     return hints::Right();
 }
 
@@ -100,7 +106,9 @@ Verdict CheckOrder(const std::vector<std::int64_t>& numbers, std::string_view an
     const OrderRead read = ReadOrder(answer);
     if (read.stop) {
         if (read.stop->why == ExpressionStop::Why::Empty) return NothingWritten();
-        return hints::OrderUnreadable(read.stop->position, StopText(*read.stop));
+        Verdict v = hints::NeedsOrder(two);  // what stands between the numbers is not "<", ">" or a comma
+        v.position = read.stop->position;
+        return v;
     }
     std::vector<Integer> given = read.numbers;
     std::string signs = read.signs;
@@ -127,6 +135,15 @@ Verdict CheckSignedProblem(std::int64_t right, const std::vector<std::int64_t>& 
                            std::optional<std::int64_t> with_year_zero, const std::string& rule,
                            std::string_view answer) {
     if (answer.find_first_not_of(" \t\n") == std::string_view::npos) return NothingWritten();
+    // The operation written right and worked wrong ("4 − 6 = 2"): the count to check, not the signs.
+    if (const std::size_t equals = answer.rfind('='); equals != std::string_view::npos) {
+        const ExpressionRead posed = ReadExpression(answer.substr(0, equals));
+        const expr::Evaluated worth = posed.tree ? expr::Evaluate(posed.tree) : expr::Evaluated{};
+        const std::optional<Integer> given = ReadSignedAnswer(answer);
+        if (worth.value && given && *given != right &&
+            (*worth.value == right || (with_year_zero && *worth.value == *with_year_zero)))
+            return hints::SignedArithmetic();
+    }
     const std::optional<Integer> value = ReadSignedAnswer(answer);
     if (!value) return {false, Hint::Unreadable, "Escribe el resultado con un número, por ejemplo \u22123 o 5.", 0, 0};
     if (*value == right) return hints::Right();

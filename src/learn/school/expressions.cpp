@@ -642,7 +642,11 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
 }
 
 LinesRead ReadLines(std::string_view answer) {
-    const std::u32string text = util::ToUtf32(std::string(answer));
+    std::u32string text = util::ToUtf32(std::string(answer));
+    // "(−4).(−3)": a dot after a bracket and before a bracket or a number is the product dot.
+    for (std::size_t k = 1; k + 1 < text.size(); ++k)
+        if (text[k] == U'.' && text[k - 1] == U')' && (text[k + 1] == U'(' || IsDigit(text[k + 1])))
+            text[k] = U'\u00B7';
     LinesRead read;
     std::size_t from = 0;
     for (std::size_t k = 0; k <= text.size(); ++k) {
@@ -652,7 +656,8 @@ LinesRead ReadLines(std::string_view answer) {
         from = k + 1;
         const std::size_t first = part.find_first_not_of(U" \t\u00A0");
         if (first == std::u32string::npos) continue;  // an empty line, or a line that starts with "="
-        const std::size_t last = part.find_last_not_of(U" \t\u00A0");
+        std::size_t last = part.find_last_not_of(U" \t\u00A0");
+        if (part[last] == U'.' && last > first) last = part.find_last_not_of(U" \t\u00A0", last - 1);  // "−3.
         const std::string written = util::ToUtf8(part.substr(first, last - first + 1));
         ExpressionRead one = ReadExpression(written);
         if (one.stop) {

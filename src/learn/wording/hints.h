@@ -90,6 +90,7 @@ Verdict NotInOrder(bool by_absolute, bool two, const std::string& exercise);
 Verdict WordSign(const std::string& rule);
 Verdict NoYearZero();
 Verdict SignedWrongValue(const std::string& rule);
+Verdict SignedArithmetic();  // the operation written right, its result wrong
 
 // What a verdict adds in a practice session.
 inline constexpr const char* kCountsWithHints = " Cuenta como acierto con pistas.";

@@ -170,7 +170,16 @@ std::string Rule(Hint hint, const std::string& operation, const std::string& exe
                     "−12² = −(12 · 12) = −144, mientras que (−12)² = 144"}) +
                ".";
     case Hint::SignLost:
+        if (operation.rfind("+ (", 0) == 0) {  // "+ (−9)": the bracket taken away
+            std::string inside = operation.substr(3, operation.size() - 4);
+            if (inside.rfind("−", 0) == 0) inside.insert(std::string("−").size(), " ");
+            return "Al quitar el paréntesis, " + operation + " es " + inside + ": más por menos, menos.";
+        }
         return "Al copiar la línea, el " + operation + " ha perdido su signo: copia cada número con su signo.";
+    case Hint::MinusBeforeBars:
+        return "El signo − de fuera de las barras se queda: primero se calcula el valor absoluto y después se "
+               "pone el signo, " +
+               Example(exercise, answer, {"−|−4| = −4", "−|−9| = −9", "−|7| = −7", "−|−25| = −25"}) + ".";
     case Hint::Arithmetic: return "Los signos están bien; revisa la cuenta " + operation + ".";
     default:
         return "Repasa esa línea: el orden de las operaciones (paréntesis, potencias, multiplicaciones y "
@@ -179,6 +188,23 @@ std::string Rule(Hint hint, const std::string& operation, const std::string& exe
 }
 
 std::string Ordinal(std::size_t line) { return std::to_string(line); }
+
+}  // namespace
+
+namespace {
+
+// A sum of two whose second number is subtracted negative ("−6 − (−8)"): the step before the
+// rule of signs, "restar −8 es sumar 8: −6 + 8".
+std::string SubtractedNegativeFirst(Hint hint, const std::string& operation) {
+    const bool sum_rule = hint == Hint::AddedAbsolutes || hint == Hint::WrongSignKept || hint == Hint::LikeSigns ||
+                          hint == Hint::ProductRuleInSum;
+    const std::string minus = "\u2212", marker = " " + minus + " (" + minus;
+    const std::size_t at = operation.find(marker);
+    if (!sum_rule || at == std::string::npos || operation.back() != ')') return {};
+    const std::string first = operation.substr(0, at);
+    const std::string number = operation.substr(at + marker.size(), operation.size() - at - marker.size() - 1);
+    return "Primero, restar " + minus + number + " es sumar " + number + ": " + first + " + " + number + ". ";
+}
 
 }  // namespace
 
@@ -194,7 +220,7 @@ Verdict WrongLine(std::size_t line, std::size_t lines, Hint hint, const std::str
     std::string rule = Rule(hint, operation, exercise, answer);
     if (lines == 0 && hint == Hint::WrongValue)
         rule.replace(0, std::string("Repasa esa línea").size(), "Repasa el cálculo");
-    Verdict v = Wrong(hint, lead + rule);
+    Verdict v = Wrong(hint, lead + SubtractedNegativeFirst(hint, operation) + rule);
     v.line = line;
     return v;
 }
@@ -262,6 +288,10 @@ Verdict NoYearZero() {
 
 Verdict SignedWrongValue(const std::string& rule) {
     return Wrong(Hint::WrongValue, "No es el resultado. Escribe cada dato con su signo y opera. " + rule + ".");
+}
+
+Verdict SignedArithmetic() {
+    return Wrong(Hint::Arithmetic, "La operación está bien planteada, con el signo de cada dato; revisa la cuenta.");
 }
 
 }  // namespace learn::hints

@@ -164,7 +164,7 @@ const SignedStory kSignedStories[] = {
      "negativas: bajar 3 plantas es sumar \u22123, y el segundo s\u00F3tano es la planta \u22122"},
     {[](const std::vector<std::int32_t>& v) {
          return "Un submarino navega a " + N(v[0]) + " metros bajo el nivel del mar. Sube " + N(v[1]) +
-                " metros. \u00BFA qu\u00E9 altitud est\u00E1 ahora?";
+                " metros. \u00BFA qu\u00E9 altura respecto del nivel del mar est\u00E1 ahora?";
      },
      [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); },
      [](std::int64_t x) { return N64(x) + " m"; },
@@ -189,7 +189,9 @@ const SignedStory kSignedStories[] = {
      "sumar \u22128, y deber 8 \u20AC es tener \u22128 \u20AC"},
     {[](const std::vector<std::int32_t>& v) {
          return "Un sabio griego naci\u00F3 en el a\u00F1o " + N(v[0]) + " antes de Cristo y vivi\u00F3 " + N(v[1]) +
-                " a\u00F1os. \u00BFEn qu\u00E9 a\u00F1o muri\u00F3?";
+                " a\u00F1os. \u00BFEn qu\u00E9 a\u00F1o muri\u00F3? (No hubo a\u00F1o 0: despu\u00E9s del a\u00F1o 1 "
+                "a. C. "
+                "vino el 1 d. C.)";
      },
      [](const std::vector<std::int32_t>& v) { return Minus(v[0]) + " + " + N(v[1]); }, Year,
      [](std::int64_t x) {

@@ -62,6 +62,12 @@ TEST(CheckCombined, NamesEachMistakeOfTheCatalogueAndItsLine) {
         {"(-5)^3", "-15", Hint::PowerAsProduct, 1},
         {"(-18) : (-2) * 3", "(-18) : (-6) = 3", Hint::ProductsInOrder, 1},
         {"(-2) * (-3) * (-4)", "24", Hint::ProductSignRule, 1},
+        {"-|-10|", "10", Hint::MinusBeforeBars, 1},
+        {"2 + (-9)", "2 + 9 = 11", Hint::SignLost, 1},
+        {"8 - (-3 + 5)", "8 - (-2) = 10", Hint::WrongSignKept, 1},  // the bracket kept: the sum inside
+        {"-17 - 10 - (-7)", "-14", Hint::WrongValue, 1},            // a lone value: no guess
+        {"(-3)^2", "6", Hint::PowerAsProduct, 1},
+        {"|-9 - (-19)|", "28", Hint::SignAsOperation, 1},  // larger, not "smaller"
         // Adding first leaves a division that is not exact: still the order of operations.
         {"-9 - 24 : 6 + (-10)", "-9 - 24 : 6 + (-10) = -33 : 6 + (-10)", Hint::LeftToRight, 2},
     };
@@ -85,6 +91,10 @@ TEST(CheckCombined, TheMessageNamesTheLineAndTheRuleWithOtherNumbers) {
 
     const learn::Verdict sum = learn::CheckCombined("-8 + 13", "6");
     EXPECT_NE(sum.message.find("«−8 + 13»"), std::string::npos) << sum.message;
+    EXPECT_NE(learn::CheckCombined("2 + (-9)", "2 + 9").message.find("Al quitar el paréntesis, + (−9) es − 9"),
+              std::string::npos);
+    EXPECT_NE(learn::CheckCombined("-6 - (-8)", "-2").message.find("Primero, restar −8 es sumar 8: −6 + 8."),
+              std::string::npos);
 }
 
 TEST(CheckCombined, AcceptsEveryNotationOfTheValueAndEveryRightChain) {
@@ -94,6 +104,9 @@ TEST(CheckCombined, AcceptsEveryNotationOfTheValueAndEveryRightChain) {
         EXPECT_TRUE(v.correct) << answer << " -> " << v.message;
         EXPECT_EQ(v.line, 0u);
     }
+    for (const char* answer : {"(-4).(-3) = 12", "12.", "= (+12)"})
+        EXPECT_TRUE(learn::CheckCombined("(-4) * (-3)", answer).correct) << answer;
+    EXPECT_TRUE(learn::CheckCombined("-3 + 2 * (-3)", "-(9)").correct);
     // Skipping the book's order but keeping the value is right.
     EXPECT_TRUE(learn::CheckCombined("10 - 2 * 3 + 4", "10 + 4 - 6 = 8").correct);
 }
@@ -203,6 +216,8 @@ TEST(CheckOrder, ReadsTwoNumbersEitherWayAndListsFromLeastToGreatest) {
         {{3, -3, 0, -8}, "0 < -3 < -8 < 3", Hint::WrongValue},
         {{3, -3, 0, -8}, "-8 < -3 < 3", Hint::OtherNumbers},
         {{3, -3, 0, -8}, "<", Hint::Unreadable},
+        {{3, -3, 0, -8}, "-8 ≤ -3 ≤ 0 ≤ 3", Hint::Unreadable},
+        {{3, -3, 0, -8}, "-8 -3 0 3", Hint::Unreadable},
     };
     for (const Row& r : rows) {
         const learn::Verdict v = learn::CheckOrder(r.numbers, r.answer);
@@ -298,6 +313,10 @@ TEST(IntegerExercises, WordProblemsReadSignsFromWordsAndNameTheSignOfAWord) {
     EXPECT_NE(e.Check("37").message.find("No hay año 0"), std::string::npos);
     EXPECT_NE(e.Steps().at(1).find("no hay año 0"), std::string::npos) << "said before it is needed";
     for (const std::string& step : e.Steps()) EXPECT_EQ(step.find("41 + 78"), std::string::npos) << step;
+
+    e.story = 1;
+    e.numbers = {4, 6};
+    EXPECT_EQ(e.Check("4 - 6 = 2").hint, Hint::Arithmetic) << "the operation right, the count wrong";
 
     e.story = 4;  // the bank: 58 − 101 + 16 = −27
     e.numbers = {58, 101, 16};
