@@ -319,6 +319,11 @@ private:
                 Add(Mistake::ProductsInOrder, Product({node.factors[i - 1], a, b}), &node,
                     FactorsReplaced(node, i, x * y, true), Integer(x * y));
             }
+            if (a.divide && b.divide && i > 0 && Ready(node.factors[i - 1].node) && y != 0 &&
+                mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t()) != 0) {  // "a : b : c" as "a : (b : c)"
+                Add(Mistake::ProductsInOrder, Product({node.factors[i - 1], a, b}), &node,
+                    FactorsReplaced(node, i, x / y, true), Integer(x / y));
+            }
             if (a.divide || (b.divide && (y == 0 || mpz_divisible_p(x.get_mpz_t(), y.get_mpz_t()) == 0))) continue;
             const Integer r = b.divide ? Integer(x / y) : Integer(x * y);
             if (r != 0)

@@ -330,7 +330,7 @@ std::vector<std::string> CombinedSteps(std::string_view expression) {
         steps.push_back("= " + ExpressionText(lines[k].tree) + "   \u2014 " + Reason(lines[k]));
     std::string last = Reason(lines.back());
     if (last[0] >= 'A' && last[0] <= 'Z') last[0] = static_cast<char>(last[0] - 'A' + 'a');
-    steps.push_back("Ahora: " + last + ".");
+    steps.push_back("\u00DAltimo paso: " + last + ".");
     return steps;
 }
 

@@ -125,8 +125,10 @@ std::string ProductRule(Hint hint, const std::string& operation, const std::stri
                ".";
     case Hint::ProductsInOrder:
         return "Las multiplicaciones y divisiones se hacen en el orden en que aparecen, de izquierda a derecha: " +
-               Example(exercise, answer,
-                       {"12 : 2 · 3 = 6 · 3 = 18", "20 : 5 · 2 = 4 · 2 = 8", "90 : 10 · 3 = 9 · 3 = 27"}) +
+               (operation.find("\u00B7") == std::string::npos
+                    ? Example(exercise, answer, {"60 : 6 : 2 = 10 : 2 = 5", "80 : 4 : 2 = 20 : 2 = 10"})
+                    : Example(exercise, answer,
+                              {"12 : 2 · 3 = 6 · 3 = 18", "20 : 5 · 2 = 4 · 2 = 8", "90 : 10 · 3 = 9 · 3 = 27"})) +
                ".";
     default: return {};
     }

@@ -62,6 +62,7 @@ TEST(CheckCombined, NamesEachMistakeOfTheCatalogueAndItsLine) {
         {"(-5)^3", "-15", Hint::PowerAsProduct, 1},
         {"(-18) : (-2) * 3", "(-18) : (-6) = 3", Hint::ProductsInOrder, 1},
         {"(-2) * (-3) * (-4)", "24", Hint::ProductSignRule, 1},
+        {"(-144) : 12 : 3", "(-144) : 4 = -36", Hint::ProductsInOrder, 1},
         {"-|-10|", "10", Hint::MinusBeforeBars, 1},
         {"2 + (-9)", "2 + 9 = 11", Hint::SignLost, 1},
         {"8 - (-3 + 5)", "8 - (-2) = 10", Hint::WrongSignKept, 1},  // the bracket kept: the sum inside
