@@ -3,7 +3,8 @@
 // Any values of the sheet dialog (seed, count, range, kinds, level, numbers of an m.c.d.,
 // versions, worked key) made into sheets and their document: never a crash or a hang; each
 // version has at most the exercises asked for, none twice, each answered right by its own key
-// and within the program's range; a sheet shorter than asked has a notice that says so.
+// and within the program's range (below 0 only for the kinds with integers); a sheet shorter than
+// asked has a notice that says so.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     r.seed = Take<std::uint32_t>(data, size);
     r.count = Take<std::uint8_t>(data, size) % 101;  // 0 is taken as 1
     r.range = {Take<std::int32_t>(data, size), Take<std::int32_t>(data, size)};
-    const auto kinds = Take<std::uint16_t>(data, size);
+    const auto kinds = Take<std::uint32_t>(data, size);
     const auto options = Take<std::uint8_t>(data, size);
     r.level = options % 4;
     r.group = (options >> 2) % 4;
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const learn::Exercise& e : sheet) {
             if (!seen.insert(e.Identity()).second) __builtin_trap();
             if (!e.Check(e.Answer()).correct) __builtin_trap();
-            for (std::int32_t n : e.numbers)
-                if (n < 0) __builtin_trap();
+            if (!learn::IsIntegerKind(e.kind))  // the kinds with integers may go below 0
+                for (std::int32_t n : e.numbers)
+                    if (n < 0) __builtin_trap();
             if (e.kind == learn::Kind::Lcm && numbers::LcmOf(e.numbers).value_or(-1) > util::kMaxInteger)
                 __builtin_trap();
         }
