@@ -47,8 +47,6 @@ std::vector<NodePtr> Nodes(const NodePtr& root) {
     return all;
 }
 
-int Sign(const Integer& v) { return sgn(v); }
-
 // The same expression, as written (the brackets of a number aside).
 bool Same(const NodePtr& a, const NodePtr& b) {
     const auto bare = [](const NodePtr& n) { return n->kind == Kind::Bracket && Ready(n) ? n->inner : n; };
@@ -104,8 +102,8 @@ NodePtr Unwrapped(const NodePtr& node, Kind kind) {
 
 class Trial {
 public:
-    Trial(const NodePtr& before, const NodePtr& line, const Rational& value)
-        : before_(before), line_(line), value_(value) {}
+    Trial(const NodePtr& before, const Integer& right, const NodePtr& line, const Rational& value)
+        : before_(before), right_(right), line_(line), value_(value) {}
 
     Diagnosis Run() {
         const std::vector<NodePtr> nodes = Nodes(before_);
@@ -145,9 +143,7 @@ public:
         }
         Mistake m = pick->mistake;
         // Only the value written, and smaller than the right one: "subtracting makes it smaller".
-        const Evaluated right = Evaluate(before_);
-        if (m == Mistake::SignAsOperation && single_ && right.value && value_ < Rational(*right.value))
-            m = Mistake::SubtractShrinks;
+        if (m == Mistake::SignAsOperation && single_ && value_ < Rational(right_)) m = Mistake::SubtractShrinks;
         return {m, pick->shown};
     }
 
@@ -459,13 +455,14 @@ private:
         const Integer gap = w - *v0;
         if (mpz_divisible_p(gap.get_mpz_t(), d.get_mpz_t()) == 0) return false;
         const Integer x = op.result + gap / d;
-        if (x == op.result || (op.result != 0 && Sign(x) != Sign(op.result)) || at(x) != w) return false;
+        if (x == op.result || (op.result != 0 && sgn(x) != sgn(op.result)) || at(x) != w) return false;
         const NodePtr done = Replaced(before_, op.site, op.put(x));
         if (!single_) return Same(done, line_);
         return Ready(done) || (done->kind == Kind::Sum && done->terms.size() == 1 && Ready(done->terms[0].node));
     }
 
     const NodePtr& before_;
+    const Integer& right_;  // the value of the line before
     const NodePtr& line_;
     const Rational& value_;
     bool single_ = false;
@@ -597,7 +594,7 @@ std::optional<Rational> ValueAsFraction(const NodePtr& node) {
 Diagnosis Diagnose(const NodePtr& before, const NodePtr& line, const Rational& value) {
     const Evaluated right = Evaluate(before);
     if (!right.value || Rational(*right.value) == value) return {};
-    return Trial(before, line, value).Run();
+    return Trial(before, *right.value, line, value).Run();
 }
 
 }  // namespace learn::expr

@@ -75,12 +75,10 @@ Verdict CheckCombined(std::string_view expression, std::string_view answer) {
         // A line without a whole value may still be a known mistake ("−33 : 6" from adding first).
         const std::optional<expr::Rational> fraction =
             value.value ? std::optional<expr::Rational>(*value.value) : expr::ValueAsFraction(line);
-        if (!value.value) {
-            const expr::Diagnosis d = fraction ? expr::Diagnose(before, line, *fraction) : expr::Diagnosis{};
-            if (d.mistake == Mistake::None) return hints::LineWithoutValue(i + 1, FaultText(*value.fault));
-        }
         if (!value.value || *value.value != *right.value) {
-            const expr::Diagnosis d = expr::Diagnose(before, line, *fraction);
+            const expr::Diagnosis d = fraction ? expr::Diagnose(before, line, *fraction) : expr::Diagnosis{};
+            if (!value.value && d.mistake == Mistake::None)
+                return hints::LineWithoutValue(i + 1, FaultText(*value.fault));
             std::string operation = d.operation ? ExpressionText(d.operation) : std::string();
             if (d.mistake == Mistake::PlusBracket) operation.insert(0, "+ ");  // "+ (−9)"
             const bool value_only = read.lines.size() == 1 && expr::Ready(line);

@@ -248,13 +248,7 @@ const SignedStory& SignedStoryOf(const Exercise& e) {
     return stories[static_cast<std::size_t>(e.story) % stories.size()];
 }
 
-// The story's operation with each amount's sign, worked out; a date across the start of the era
-// counts one more, as there is no year 0.
-std::int64_t SignedProblemValue(const Exercise& e) {
-    const SignedStory& story = SignedStoryOf(e);
-    const std::int64_t v = ValueOf(story.operation(e.numbers)).get_si();
-    return story.years && v >= 0 ? v + 1 : v;
-}
+namespace {
 
 // A date across the start of the era counts one more: there is no year 0.
 std::int64_t Dated(const SignedStory& story, const expr::NodePtr& tree, std::int64_t v) {
@@ -262,26 +256,42 @@ std::int64_t Dated(const SignedStory& story, const expr::NodePtr& tree, std::int
     return story.years && before_christ && v >= 0 ? v + 1 : v;
 }
 
+// The story's operation with each amount given its sign, and what it comes to (no year 0 aside).
+struct Worked {
+    expr::NodePtr tree;
+    std::int64_t raw;
+};
+Worked WorkedOf(const Exercise& e) {
+    const expr::NodePtr tree = ReadExpression(SignedStoryOf(e).operation(e.numbers)).tree;
+    return {tree, expr::Evaluate(tree).value->get_si()};
+}
+
+}  // namespace
+
+std::int64_t SignedProblemValue(const Exercise& e) {
+    const Worked w = WorkedOf(e);
+    return Dated(SignedStoryOf(e), w.tree, w.raw);
+}
+
 std::vector<std::int64_t> SignSlips(const Exercise& e) {
     const SignedStory& story = SignedStoryOf(e);
-    const expr::NodePtr tree = ReadExpression(story.operation(e.numbers)).tree;
+    const Worked w = WorkedOf(e);
+    const std::int64_t value = Dated(story, w.tree, w.raw);
     std::vector<std::int64_t> slips;
-    for (std::size_t k = 0; k < tree->terms.size(); ++k) {
-        std::vector<expr::Term> terms = tree->terms;
+    for (std::size_t k = 0; k < w.tree->terms.size(); ++k) {
+        std::vector<expr::Term> terms = w.tree->terms;
         terms[k].minus = !terms[k].minus;
         const expr::NodePtr slipped = expr::Sum(terms);
         const std::int64_t v = Dated(story, slipped, expr::Evaluate(slipped).value->get_si());
-        if (v != SignedProblemValue(e)) slips.push_back(v);
+        if (v != value) slips.push_back(v);
     }
-    const std::int64_t value = SignedProblemValue(e);
     if (value < 0) slips.push_back(-value);  // the answer below zero written without its sign
     return slips;
 }
 
 std::optional<std::int64_t> WithYearZero(const Exercise& e) {
-    const SignedStory& story = SignedStoryOf(e);
-    const std::int64_t v = ValueOf(story.operation(e.numbers)).get_si();
-    if (story.years && v >= 0) return v;
+    const Worked w = WorkedOf(e);
+    if (Dated(SignedStoryOf(e), w.tree, w.raw) != w.raw) return w.raw;
     return std::nullopt;
 }
 
