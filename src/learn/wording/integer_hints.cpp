@@ -60,19 +60,16 @@ std::size_t Operators(const std::string& operation) {
 
 // The rules of sums and differences; empty for any other hint.
 std::string SumRule(Hint hint, const std::string& exercise, const std::string& answer) {
+    // Subtracting a negative, as both of its hints show it.
+    const auto subtracted = [&] {
+        return Example(
+            exercise, answer,
+            {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7", "23 − (−18) = 23 + 18 = 41"});
+    };
     switch (hint) {
-    case Hint::SignAsOperation:
-        return "Restar un número negativo es sumar su opuesto: " +
-               Example(exercise, answer,
-                       {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
-                        "23 − (−18) = 23 + 18 = 41"}) +
-               ".";
+    case Hint::SignAsOperation: return "Restar un número negativo es sumar su opuesto: " + subtracted() + ".";
     case Hint::SubtractShrinks:
-        return "Restar un número negativo no hace más pequeño el resultado: es sumar su opuesto, " +
-               Example(exercise, answer,
-                       {"7 − (−2) = 7 + 2 = 9", "10 − (−4) = 10 + 4 = 14", "6 − (−1) = 6 + 1 = 7",
-                        "23 − (−18) = 23 + 18 = 41"}) +
-               ".";
+        return "Restar un número negativo no hace más pequeño el resultado: es sumar su opuesto, " + subtracted() + ".";
     case Hint::AddedAbsolutes:
         return "Si los dos números tienen signos distintos, se restan sus valores absolutos y se pone el signo "
                "del que tiene mayor valor absoluto: " +
