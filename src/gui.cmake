@@ -1,17 +1,26 @@
 # SPDX-FileCopyrightText: 2026 Enteros developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The GUI kit, the windows and the program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets LinguistTools)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 
 set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of the desktop entry")
 
 enteros_layer(enteros_guikit QT FOLDERS util guikit LINKS enteros_util Qt6::Widgets SOURCES
-  guikit/fitting.cpp guikit/fitting.h guikit/form.cpp guikit/form.h guikit/guard.h guikit/placement.cpp guikit/placement.h guikit/platform.cpp
+  guikit/fitting.cpp guikit/fitting.h guikit/form.cpp guikit/form.h guikit/guard.h guikit/language.cpp guikit/language.h
+  guikit/placement.cpp guikit/placement.h guikit/platform.cpp
   guikit/platform.h guikit/saving.cpp guikit/saving.h guikit/speech.cpp guikit/speech.h guikit/strings.h
   guikit/widgets.cpp guikit/widgets.h)
 target_compile_definitions(enteros_guikit PUBLIC QT_NO_CONTEXTLESS_CONNECT)
+
+# The texts in Catalan and English: Qt Linguist catalogues kept in translations/, built into the
+# program. Every text is written in Spanish in the code; lupdate finds the core's by util::Tr.
+# scripts/translations updates the catalogues from the code and checks that none is left behind.
+file(GLOB_RECURSE ENTEROS_TRANSLATED_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp
+     ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+qt_add_translations(enteros_guikit TS_FILES translations/enteros_ca.ts translations/enteros_en.ts
+  SOURCES ${ENTEROS_TRANSLATED_SOURCES} LUPDATE_OPTIONS -tr-function-alias translate+=Tr -locations none)
 
 enteros_layer(enteros_about_window QT FOLDERS util about guikit LINKS enteros_guikit enteros_texts SOURCES
   about/sobre.cpp about/sobre.h about/sobre_form.cpp about/sobre_form.h)

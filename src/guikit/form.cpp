@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "guikit/language.h"
 #include "guikit/widgets.h"
 
 namespace guikit {
@@ -32,7 +33,7 @@ QFont PixelFont(const char* family, int pixels, unsigned style) {
 
 void SetUpWindow(QWidget* window, const WindowLook& look) {
     window->setObjectName(QString::fromLatin1(look.name));
-    if (look.title != nullptr) window->setWindowTitle(QString::fromUtf8(look.title));
+    if (look.title != nullptr) SetCaption(window, look.name, look.title);
     window->setWindowFlags(look.flags);
     window->setFont(look.font);
     if (look.icon != nullptr) window->setWindowIcon(QIcon(QString::fromLatin1(look.icon)));
@@ -74,7 +75,7 @@ void ApplyLook(QWidget* w, const Look& look) {
 void FormBuilder::Setup(QWidget* w, const At& at, const char* accessible_name, const Look& look) {
     w->setObjectName(QString::fromLatin1(at.name));
     w->setGeometry(at.rect);
-    if (accessible_name != nullptr) w->setAccessibleName(QString::fromUtf8(accessible_name));
+    if (accessible_name != nullptr) SetAccessibleName(w, context_.constData(), accessible_name);
     ApplyLook(w, look);
     if (at.tab != kNoTab) tabs_.push_back({w->parentWidget(), at.tab, w});
 }
@@ -90,12 +91,15 @@ QFrame* FormBuilder::Panel(QWidget* parent, const At& at, const char* accessible
 
 QLabel* FormBuilder::Label(QWidget* parent, const At& at, const char* caption, const Look& look,
                            const char* accessible_name) {
-    return Put(new QLabel(QString::fromUtf8(caption), parent), at, accessible_name, look);
+    auto* label = Put(new QLabel(parent), at, accessible_name, look);
+    SetCaption(label, context_.constData(), caption);
+    return label;
 }
 
 QPushButton* FormBuilder::Button(QWidget* parent, const At& at, const char* caption, const char* accessible_name,
                                  const Look& look) {
-    auto* b = Put(new QPushButton(QString::fromUtf8(caption), parent), at, accessible_name, look);
+    auto* b = Put(new QPushButton(parent), at, accessible_name, look);
+    SetCaption(b, context_.constData(), caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -138,16 +142,20 @@ void FormBuilder::ApplyTabOrder() {
     for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
+FormBuilder::FormBuilder(QWidget* root) : root_(root), context_(root->window()->objectName().toLatin1()) {}
+
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar->addMenu(QString());
     menu->setObjectName(QString::fromLatin1(name));
+    SetCaption(menu, bar->window()->objectName().toLatin1().constData(), caption);
     return menu;
 }
 
 QAction* AddAction(QMenu* menu, const char* name, const char* caption) {
-    QAction* action =
-        std::string_view(caption) == "-" ? menu->addSeparator() : menu->addAction(QString::fromUtf8(caption));
+    const bool separator = std::string_view(caption) == "-";
+    QAction* action = separator ? menu->addSeparator() : menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
+    if (!separator) SetCaption(action, menu->property("enteros_context").toByteArray().constData(), caption);
     return action;
 }
 

@@ -5,6 +5,7 @@
 // fixed pixel layouts, so controls are placed absolutely.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QFrame>
@@ -112,7 +113,9 @@ void ApplyLook(QWidget* w, const Look& look);
 class FormBuilder {
 public:
     // `root` is the widget whose controls take part in the tab order that this builder sets.
-    explicit FormBuilder(QWidget* root) : root_(root) {}
+    // Its captions and names are translated in the context of the root's window, its object
+    // name, which is therefore set first.
+    explicit FormBuilder(QWidget* root);
 
     // Names and places any control, gives it its accessible name and look, and keeps its tab
     // place.
@@ -155,10 +158,12 @@ private:
         QWidget* widget;
     };
     QWidget* root_;
+    QByteArray context_;
     std::vector<TabPlace> tabs_;
 };
 
-// Menus: a caption "-" makes a separator.
+// Menus: a caption "-" makes a separator. Captions are translated in the context of the menu
+// bar's window.
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
 QAction* AddAction(QMenu* menu, const char* name, const char* caption);
 

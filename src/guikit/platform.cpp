@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -20,13 +19,13 @@
 #include <QScreen>
 #include <QSpacerItem>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
 #include "util/documents.h"
@@ -248,13 +247,6 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QString::fromLatin1(kComicSans), {QStringLiteral("Comic Neue"), dejavu});
 }
 
-bool InstallSpanishTranslations() {
-    static QTranslator translator;
-    if (!translator.isEmpty()) return true;
-    if (!translator.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
-    return QCoreApplication::installTranslator(&translator);
-}
-
 void InstallQtFileDialogs() {
     Dialogs().save = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptSave); };
     Dialogs().open = [](const FileDialogRequest& r) { return RunFileDialog(r, QFileDialog::AcceptOpen); };
@@ -268,6 +260,7 @@ void InstallQtPlatform() {
     util::SetDocumentLauncher(&LaunchDocument);
     util::SetToolStarter(&StartToolWithQt);
     InstallFontSubstitutions();
+    InstallCoreTranslator();
 }
 
 }  // namespace guikit

@@ -78,14 +78,11 @@ std::string StartToolWithQt(const util::ToolLaunch& launch);
 // Maps the window's Windows font families to metric-compatible free fonts.
 void InstallFontSubstitutions();
 
-// Loads Qt's own Spanish texts (standard buttons, file dialogs), whatever the system's language,
-// so that the whole program speaks Spanish. False when the translation is not installed.
-bool InstallSpanishTranslations();
-
 // Installs Qt's file dialogs (one kept for saving, one for opening).
 void InstallQtFileDialogs();
 
-// Installs the message boxes, the Qt file dialogs, LaunchDocument and StartToolWithQt.
+// Installs the message boxes, the Qt file dialogs, LaunchDocument, StartToolWithQt and the core's
+// translator.
 void InstallQtPlatform();
 
 }  // namespace guikit

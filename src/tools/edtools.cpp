@@ -41,7 +41,14 @@ void TFedTools::BindHandlers() {
     Bind(ui.AjusteMarco, &QTimer::timeout, this, &TFedTools::FitOuterSize);
 }
 
-void TFedTools::FormCreate() {
+void TFedTools::FormCreate() { ApplyCaptions(); }
+
+void TFedTools::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ApplyCaptions();
+}
+
+void TFedTools::ApplyCaptions() {
     // The window's captions come from the language tables, so they are set here: the title, the
     // labels, and the names that screen readers read for the list and the fields.
     setWindowTitle(ToQString(about::Text(about::ToolTexts, 1)));

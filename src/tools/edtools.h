@@ -34,9 +34,12 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
+    // The captions from the language tables, and the names screen readers read with them.
+    void ApplyCaptions();
     void BindHandlers();
     void LstClick();
     void BtPasClick();

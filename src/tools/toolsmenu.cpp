@@ -18,14 +18,17 @@ namespace tools {
 using guikit::ToQString;
 
 ToolsMenu::ToolsMenu(QMenuBar* bar, ToolList& list, Handler handler, QAction* before)
-    : menu_(new QMenu(QLatin1Char('&') + ToQString(about::Text(about::ToolTexts, 0)), bar)),  // Alt and its initial
-      list_(list),
-      handler_(std::move(handler)) {
+    : menu_(new QMenu(bar)), editor_(menu_->addAction(QString())), list_(list), handler_(std::move(handler)) {
     bar->insertMenu(before, menu_);
     menu_->setObjectName("ToolsMenu");
-    QAction* editor = menu_->addAction(ToQString(about::Text(about::ToolTexts, 1)));
-    guikit::Bind(editor, &QAction::triggered, menu_, [this] { handler_(0); });
+    ApplyCaptions();
+    guikit::Bind(editor_, &QAction::triggered, menu_, [this] { handler_(0); });
     menu_->addSeparator();
+}
+
+void ToolsMenu::ApplyCaptions() {
+    menu_->setTitle(QLatin1Char('&') + ToQString(about::Text(about::ToolTexts, 0)));  // Alt and its initial
+    editor_->setText(ToQString(about::Text(about::ToolTexts, 1)));
 }
 
 ToolsMenu::~ToolsMenu() {

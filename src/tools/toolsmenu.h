@@ -48,6 +48,9 @@ public:
     bool ReloadList();
 
     QMenu* Menu() const { return menu_; }
+    // Sets the menu's caption and its editor entry's from the language tables, in the current
+    // language.
+    void ApplyCaptions();
     // The file that the entry at `position` runs; empty for the editor entry and beyond.
     std::string FileAt(int position) const;
     // The tool that the entry at `position` runs, as the entry was built; null for the editor
@@ -60,6 +63,7 @@ private:
     void AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last, const QString& caption);
 
     QMenu* menu_;
+    QAction* editor_;
     ToolList& list_;
     Handler handler_;
     std::vector<TTool> shown_;      // tool p at p - 1, as the entries were built

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "guikit/platform.h"
 #include "guikit/widgets.h"
 #include "workbench/app.h"
@@ -39,7 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // closing the main window ends the program
     guikit::InstallQtPlatform();
-    guikit::InstallSpanishTranslations();
+    guikit::LoadLanguage(guikit::SavedLanguage());
     // Menus and message boxes in the family of the window: one font family to load, not two.
     QApplication::setFont(guikit::Sans(12));
 

@@ -13,6 +13,7 @@
 #include "about/sobre.h"
 #include "about/texts.h"
 #include "guikit/guard.h"
+#include "guikit/language.h"
 #include "guikit/widgets.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
@@ -87,6 +88,9 @@ void TFprin::BindHandlers() {
                                                             {ui.OpProced, &TFprin::OpProcedClick},
                                                             {ui.OpPractica, &TFprin::OpPracticaClick}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
+    for (int language = 0; language < static_cast<int>(ui.Idiomas.size()); ++language)
+        Bind(ui.Idiomas[static_cast<std::size_t>(language)], &QAction::triggered, this,
+             [this, language] { ChooseLanguage(language); });
     // The "Aprender" windows, once made, follow what the window shows.
     Bind(this, &TFprin::BoardChanged, this, &TFprin::FollowBoard);
     // The letters stay level with the lines as either list scrolls.
@@ -149,7 +153,9 @@ void TFprin::FormCreate() {
     workbench::SetGridCell(g, 4, 0, QStringLiteral(" B ="));
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     PlaceBaseBox();
-    about::Language = about::kSpanish;
+    // Spanish unless the user chose another language in an earlier run.
+    about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
+    ui.Idiomas[about::Language]->setChecked(true);
     // The Tools menu's captions come from the language tables, so it is made here, before
     // "Aprender".
     tools_menu_ = std::make_unique<tools::ToolsMenu>(
@@ -167,8 +173,32 @@ void TFprin::showEvent(QShowEvent* event) {
 }
 
 void TFprin::FormShow() {
-    if (windows_ != nullptr) windows_->About()->FillAbout("Operaciones con n\u00FAmeros enteros", "./Kuvari.ico");
+    FillAbout();
     ui.IdN->setFocus();
+}
+
+void TFprin::FillAbout() {
+    if (windows_ != nullptr)
+        windows_->About()->FillAbout(tr("Operaciones con números enteros").toStdString(), "./Kuvari.ico");
+}
+
+void TFprin::ChooseLanguage(int language) {
+    if (language == guikit::CurrentLanguage()) return;
+    if (!guikit::LoadLanguage(language)) {
+        ui.Idiomas[about::Language]->setChecked(true);
+        return;
+    }
+    guikit::SaveLanguage(language);
+}
+
+void TFprin::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The captions of the language tables follow the language; the rest is Qt's catalogues'.
+    about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
+    ui.Idiomas[about::Language]->setChecked(true);
+    if (tools_menu_) tools_menu_->ApplyCaptions();
+    if (shown_) FillAbout();
 }
 
 void TFprin::closeEvent(QCloseEvent* event) {

@@ -107,6 +107,9 @@ public:
     void Tools(int position);
     void OpProcedClick();
     void OpPracticaClick();
+    // "Idioma": the interface in Catalan (0), English (1) or Spanish (2), at once in every window
+    // and kept for the next start.
+    void ChooseLanguage(int language);
 
 signals:
     // The number panel's N, the series or the chosen base changed: once per change.
@@ -116,10 +119,12 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void FormShow();
+    void FillAbout();
     void BindHandlers();
     void InstallKeyFilters();
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);

@@ -52,11 +52,12 @@ struct PrinForm {
     QLabel* LCalc;           // shown while a long evaluation runs
     QShortcut* TeclaCancel;  // Esc, which cancels a long evaluation (on while one runs)
     // The menu bar. The Tools menu is made at creation from the language tables, and goes
-    // before "Aprender", which stays last.
+    // before "Aprender"; "Idioma" comes last.
     QMenuBar* MainMenu1;
-    QMenu *Archivo1, *Info1, *Aprender1;
+    QMenu *Archivo1, *Info1, *Aprender1, *Idioma1;
     QAction *OpGuard, *N1, *OpSurt, *Info2, *Opweb, *QuantaIntCo1;
     QAction *OpProced, *OpPractica;
+    std::array<QAction*, 3> Idiomas;  // Català, English, Español: the caption tables' order
 };
 
 // The operation panel's insertion buttons: the builder makes them from this table and the

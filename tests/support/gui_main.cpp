@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "guikit/language.h"
 #include "guikit/platform.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         QSettings::setPath(format, QSettings::UserScope, settings.path());
     std::setlocale(LC_NUMERIC, "C");  // the point as decimal separator, whatever the machine
     guikit::InstallFontSubstitutions();
-    guikit::InstallSpanishTranslations();
+    guikit::InstallCoreTranslator();
+    guikit::LoadLanguage(guikit::kSpanish);
     return RUN_ALL_TESTS();
 }
