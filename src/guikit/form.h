@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -143,6 +144,13 @@ public:
     QComboBox* Combo(QWidget* parent, const At& at, const char* accessible_name, const Look& look = {});
     // A box for a whole number from low to high, written without group separators.
     QSpinBox* NumberBox(QWidget* parent, const At& at, const char* accessible_name, int low, int high, int value);
+
+    // Captions and names given from here on are translated in this context (a part that several
+    // windows share has its own); returns the one before.
+    QByteArray SwapContext(QByteArray context) {
+        std::swap(context, context_);
+        return context;
+    }
 
     // Chains the tab order: controls by their tab places, the controls of a panel where the
     // panel stands in its parent's order.

@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
@@ -28,6 +32,8 @@ constexpr const char* kContext = "enteros_context";
 constexpr const char* kCaption = "enteros_caption";
 constexpr const char* kName = "enteros_accessible_name";
 constexpr const char* kTip = "enteros_tool_tip";
+constexpr const char* kPlaceholder = "enteros_placeholder";
+constexpr const char* kItems = "enteros_items";
 
 // The program's catalogue (none for Spanish, its texts' own language) and Qt's.
 constexpr std::array<const char*, 3> kOwnCatalogues = {":/i18n/enteros_ca.qm", ":/i18n/enteros_en.qm", nullptr};
@@ -51,12 +57,10 @@ public:
     }
 };
 
-void Apply(QObject* object) {
-    const QByteArray context = object->property(kContext).toByteArray();
-    if (context.isEmpty()) return;
-    const QByteArray caption = object->property(kCaption).toByteArray();
-    if (!caption.isEmpty()) {
-        const QString text = Translated(context.constData(), caption.constData());
+// Sets one of an object's texts: its caption, accessible name, tip or placeholder.
+void Put(QObject* object, const char* key, const QString& text) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (key == kCaption) {
         if (auto* label = qobject_cast<QLabel*>(object))
             label->setText(text);
         else if (auto* button = qobject_cast<QAbstractButton*>(object))
@@ -65,15 +69,33 @@ void Apply(QObject* object) {
             menu->setTitle(text);
         else if (auto* action = qobject_cast<QAction*>(object))
             action->setText(text);
-        else if (auto* widget = qobject_cast<QWidget*>(object); widget != nullptr && widget->isWindow())
+        else if (widget != nullptr && widget->isWindow())
             widget->setWindowTitle(text);
+    } else if (widget == nullptr) {
+        return;
+    } else if (key == kName) {
+        widget->setAccessibleName(text);
+    } else if (key == kTip) {
+        widget->setToolTip(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setPlaceholderText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlaceholderText(text);
     }
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) return;
-    const QByteArray name = object->property(kName).toByteArray();
-    if (!name.isEmpty()) widget->setAccessibleName(Translated(context.constData(), name.constData()));
-    const QByteArray tip = object->property(kTip).toByteArray();
-    if (!tip.isEmpty()) widget->setToolTip(Translated(context.constData(), tip.constData()));
+}
+
+void Apply(QObject* object) {
+    const QByteArray context = object->property(kContext).toByteArray();
+    if (context.isEmpty()) return;
+    for (const char* key : {kCaption, kName, kTip, kPlaceholder}) {
+        const QByteArray text = object->property(key).toByteArray();
+        if (!text.isEmpty()) Put(object, key, Translated(context.constData(), text.constData()));
+    }
+    if (auto* box = qobject_cast<QComboBox*>(object)) {
+        const QByteArrayList items = object->property(kItems).value<QByteArrayList>();
+        for (int i = 0; i < items.size() && i < box->count(); ++i)
+            box->setItemText(i, Translated(context.constData(), items[i].constData()));
+    }
 }
 
 // Sets the kept texts of a window and its controls again when the language changes, before the
@@ -90,6 +112,13 @@ public:
 };
 
 void Keep(QObject* object, const char* key, const char* context, const char* text) {
+    // A text without a letter ("+", "100 %") is no word: it is set as it is and not kept, so a
+    // window that changes it later (the size shown) keeps what it set.
+    const QString as_written = QString::fromUtf8(text);
+    if (!as_written.contains(QRegularExpression(QStringLiteral("\\p{L}")))) {
+        Put(object, key, as_written);
+        return;
+    }
     object->setProperty(kContext, QByteArray(context));
     object->setProperty(key, QByteArray(text));
     Apply(object);
@@ -150,6 +179,21 @@ void SetCaption(QObject* object, const char* context, const char* text) { Keep(o
 void SetAccessibleName(QWidget* widget, const char* context, const char* text) { Keep(widget, kName, context, text); }
 
 void SetToolTip(QWidget* widget, const char* context, const char* text) { Keep(widget, kTip, context, text); }
+
+void SetPlaceholder(QWidget* widget, const char* context, const char* text) {
+    Keep(widget, kPlaceholder, context, text);
+}
+
+void SetItems(QComboBox* box, const char* context, std::initializer_list<const char*> items) {
+    QByteArrayList kept;
+    for (const char* item : items) {
+        kept << QByteArray(item);
+        box->addItem(QString());
+    }
+    box->setProperty(kItems, QVariant::fromValue(kept));
+    box->setProperty(kContext, QByteArray(context));
+    Apply(box);
+}
 
 void RetranslateTexts(QObject* root) {
     Apply(root);

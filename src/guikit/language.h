@@ -9,6 +9,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+
+class QComboBox;
 class QObject;
 class QWidget;
 
@@ -38,6 +41,9 @@ QString Translated(const char* context, const char* text);
 void SetCaption(QObject* object, const char* context, const char* text);
 void SetAccessibleName(QWidget* widget, const char* context, const char* text);
 void SetToolTip(QWidget* widget, const char* context, const char* text);
+void SetPlaceholder(QWidget* widget, const char* context, const char* text);  // a line or text edit's
+// A combo box's entries, in order.
+void SetItems(QComboBox* box, const char* context, std::initializer_list<const char*> items);
 // Sets again every kept caption, name and tip of the object and of its children.
 void RetranslateTexts(QObject* root);
 

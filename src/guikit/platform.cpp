@@ -30,6 +30,7 @@
 #include "guikit/widgets.h"
 #include "util/documents.h"
 #include "util/paths.h"
+#include "util/translation.h"
 
 namespace guikit {
 
@@ -180,7 +181,7 @@ int QtNoticeSink::AskYesNo(const std::string& caption, const std::string& text, 
 }
 
 void QtNoticeSink::ShowInformation(const std::string& text) {
-    RunBox(QMessageBox::Information, "Information", text, QMessageBox::Ok);
+    RunBox(QMessageBox::Information, util::Tr("Platform", "Information"), text, QMessageBox::Ok);
 }
 
 void QtNoticeSink::ReportError(const std::string& message) {
@@ -198,7 +199,7 @@ std::optional<std::string> AskOpenFileName(const FileDialogRequest& request) { r
 
 std::string OpenWithDesktop(const QFileInfo& file) {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return "No hay ninguna aplicación para abrir este fichero.";
+    if (opener.isEmpty()) return util::Tr("Platform", "No hay ninguna aplicación para abrir este fichero.");
     QProcess process;
     process.setProgram(opener);
     process.setArguments({file.absoluteFilePath()});  // begins with "/": never read as an option

@@ -3,6 +3,7 @@
 #include "tools/edtools.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,7 +137,7 @@ void TFedTools::BtBrrClick() {
 void TFedTools::BtFtxClick() {
     guikit::FileDialogRequest request;
     request.parent = this;
-    request.filter = QStringLiteral("Todos los ficheros (*)");
+    request.filter = tr("Todos los ficheros (*)");
     request.purpose = "utilidad";
     request.suggested_name = ui.EdFtx->text();
     const std::optional<std::string> path = guikit::AskOpenFileName(request);

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "util/translation.h"
 #include "util/words.h"
 
 namespace tools {
@@ -57,13 +58,13 @@ std::string Find(const std::string& file, const std::string& work_dir) {
 }  // namespace
 
 std::variant<util::ToolLaunch, std::string> PrepareLaunch(const TTool& tool) {
-    if (tool.File.empty()) return "La utilidad «" + tool.Title + "» no tiene fichero.";
+    if (tool.File.empty()) return util::Fill(util::Tr("Tools", "La utilidad «%1» no tiene fichero."), {tool.Title});
     const auto arguments = util::SplitWords(tool.Params);
-    if (!arguments) return std::string("Los parámetros tienen unas comillas sin cerrar.");
+    if (!arguments) return util::Tr("Tools", "Los parámetros tienen unas comillas sin cerrar.");
     if (!tool.WorkDir.empty() && !IsDirectory(tool.WorkDir))
-        return "No existe el directorio de trabajo " + tool.WorkDir + ".";
+        return util::Fill(util::Tr("Tools", "No existe el directorio de trabajo %1."), {tool.WorkDir});
     const std::string found = Find(tool.File, tool.WorkDir);
-    if (found.empty()) return std::string("No se encuentra el fichero.");
+    if (found.empty()) return util::Tr("Tools", "No se encuentra el fichero.");
     return util::ToolLaunch{found, tool.WorkDir, *arguments};
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/toolsmenu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QThread>
@@ -77,7 +78,9 @@ void ToolsMenu::Fill() {
     AddEntries(menu_, 1, std::min(count, kPage));
     if (count > kPage) {
         AddRangeMenu(menu_, kPage + 1, count,
-                     QStringLiteral("Más utilidades (%1 a %2)").arg(kPage + 1).arg(static_cast<qulonglong>(count)));
+                     QCoreApplication::translate("Tools", "Más utilidades (%1 a %2)")
+                         .arg(kPage + 1)
+                         .arg(static_cast<qulonglong>(count)));
     }
 }
 
@@ -110,9 +113,10 @@ void ToolsMenu::AddRangeMenu(QMenu* parent, std::size_t first, std::size_t last,
         while ((n + chunk - 1) / chunk > kPage) chunk *= kPage;
         for (std::size_t a = first; a <= last; a += chunk) {
             const std::size_t b = std::min(last, a + chunk - 1);
-            AddRangeMenu(
-                sub, a, b,
-                QStringLiteral("Utilidades %1 a %2").arg(static_cast<qulonglong>(a)).arg(static_cast<qulonglong>(b)));
+            AddRangeMenu(sub, a, b,
+                         QCoreApplication::translate("Tools", "Utilidades %1 a %2")
+                             .arg(static_cast<qulonglong>(a))
+                             .arg(static_cast<qulonglong>(b)));
         }
     });
 }

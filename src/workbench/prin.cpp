@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "tools/toolsmenu.h"
 #include "util/documents.h"
 #include "util/notices.h"
+#include "util/translation.h"
 #include "workbench/windows.h"
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
@@ -272,7 +274,8 @@ void TFprin::Tools(int position) {
         const std::string reason = tools::RunTool(*tool);
         // The file it could not open, then why; a tool without a file has only the why.
         if (!reason.empty())
-            util::ShowNotice("No se puede abrir la utilidad", tool->File.empty() ? reason : tool->File + "\n" + reason);
+            util::ShowNotice(util::Tr("FPrin", "No se puede abrir la utilidad"),
+                             tool->File.empty() ? reason : tool->File + "\n" + reason);
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/prin_numpanel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "numbers/arith.h"
 #include "util/notices.h"
 #include "util/text.h"
+#include "util/translation.h"
 #include "workbench/panel_host.h"
 #include "workbench/prin_form.h"
 
@@ -32,8 +34,8 @@ void NumberPanel::MostraRes1(std::int32_t n) {
     shown_n_ = n;
     MostraDF(n);
     const double f = numbers::Factorial(n);
-    guikit::SetFieldText(ui.RFctl,
-                         f == 0.0 ? QStringLiteral("No calculable (N > 170)") : ToQString(util::FloatText(f)));
+    guikit::SetFieldText(ui.RFctl, f == 0.0 ? QCoreApplication::translate("FPrin", "No calculable (N > 170)")
+                                            : ToQString(util::FloatText(f)));
     FillBaseTexts(n);
     host_.TellBoard();
 }
@@ -82,14 +84,15 @@ void NumberPanel::TBasesDblClick() {
     const std::string t = GridCell(ui.TBases, r, 1).toStdString();
     const std::uint8_t b = bases_[static_cast<std::size_t>(r - 1)];
     if (!numbers::DigitsValid(t, b)) {
-        util::ShowNotice("Expresi\u00F3n incorrecta en base " + std::to_string(b), t);
+        util::ShowNotice(util::Fill(util::Tr("FPrin", "Expresión incorrecta en base %1"), {std::to_string(b)}), t);
         return;
     }
     const std::int32_t v = numbers::FromBase(b, t);
     if (v > 0) {
         PosaN(v);
     } else {
-        util::ShowNotice("Error de magnitud", "Supera el l\u00EDmite para enteros grandes");
+        util::ShowNotice(util::Tr("FPrin", "Error de magnitud"),
+                         util::Tr("FPrin", "Supera el límite para enteros grandes"));
         BuidaN();
     }
 }

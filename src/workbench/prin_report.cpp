@@ -9,6 +9,7 @@
 #include "util/errors.h"
 #include "util/text.h"
 #include "util/textfile.h"
+#include "util/translation.h"
 #include "workbench/prin.h"
 
 namespace {
@@ -40,16 +41,17 @@ void TFprin::WriteReport(const std::string& file_name) {
         if (k > 1) numbers_text += ',';
         numbers_text += std::to_string(serie.At(k));
     }
-    Put(file, "\r\n N\u00FAmeros : " + numbers_text);
+    // The report's fixed words in the interface's language.
+    Put(file, "\r\n " + util::Tr("Report", "Números") + " : " + numbers_text);
     Put(file, util::RuleLine(30));
     const std::string base_box = Trimmed(ui.LstBases->currentText());
     for (std::uint8_t k = 1; k <= serie.count; ++k) {
         const std::int32_t n = serie.At(k);
         PosaN(n);
         Put(file, " N = " + std::to_string(n));
-        Put(file, " Factorizaci\u00F3n: " + ui.RDF->text().toStdString());
+        Put(file, " " + util::Tr("Report", "Factorización") + ": " + ui.RDF->text().toStdString());
         Put(file, " N! = " + ui.RFctl->text().toStdString());
-        std::string bases = " En base B: ";
+        std::string bases = " " + util::Tr("Report", "En base B") + ": ";
         for (int r = 1; r <= 3; ++r)
             bases += " [" + Trimmed(workbench::GridCell(ui.TBases, r, 0)) +
                      "]-> N= " + workbench::GridCell(ui.TBases, r, 1).toStdString();
@@ -60,8 +62,8 @@ void TFprin::WriteReport(const std::string& file_name) {
     }
     if (serie.count >= 2) {
         const std::string numbers_in_parens = "(" + numbers_text + ")";
-        Put(file, "\r\n mcd" + numbers_in_parens + " = " + std::to_string(serie.gcd));
-        Put(file, " MCM" + numbers_in_parens + " = " + std::to_string(serie.lcm));
+        Put(file, "\r\n " + util::Tr("Report", "mcd") + numbers_in_parens + " = " + std::to_string(serie.gcd));
+        Put(file, " " + util::Tr("Report", "MCM") + numbers_in_parens + " = " + std::to_string(serie.lcm));
     }
     Put(file, std::string(80, '='));
     util::CheckIO(file.Close());
@@ -70,7 +72,7 @@ void TFprin::WriteReport(const std::string& file_name) {
 void TFprin::OpGuardClick() {
     guikit::FileDialogRequest request;
     request.parent = this;
-    request.filter = QStringLiteral("Ficheros de texto (*.txt);;Todos (*.*)");
+    request.filter = tr("Ficheros de texto (*.txt);;Todos (*.*)");
     request.default_suffix = QStringLiteral("txt");
     request.purpose = "informe";  // offers the report chosen last: another report goes at its end
     const std::optional<std::string> name = guikit::AskSaveFileName(request);

@@ -10,6 +10,7 @@
 #include "util/errors.h"
 #include "util/notices.h"
 #include "util/text.h"
+#include "util/translation.h"
 #include "workbench/panel_host.h"
 #include "workbench/prin_form.h"
 #include "workbench/prin_numpanel.h"
@@ -36,8 +37,9 @@ void Highlight(QListWidget* list, int row) {
 }
 
 void ShowLcmLimit() {
-    util::ShowNotice("No se puede calcular el MCM",
-                     "Superado el l\u00EDmite para enteros grandes: " + std::to_string(kLcmLimit));
+    util::ShowNotice(
+        util::Tr("FPrin", "No se puede calcular el MCM"),
+        util::Fill(util::Tr("FPrin", "Superado el límite para enteros grandes: %1"), {std::to_string(kLcmLimit)}));
 }
 
 }  // namespace
@@ -59,12 +61,16 @@ void SeriesPanel::IncorporaNum() {
     }
     switch (serie_.CheckAdd(n)) {
     case AddCheck::Negative:
-        util::ShowNotice("Valor no permitido", "S\u00F3lo enteros positivos");
+        util::ShowNotice(util::Tr("FPrin", "Valor no permitido"), util::Tr("FPrin", "Sólo enteros positivos"));
         number_.BuidaN();
         return;
     case AddCheck::SameAsSelected: number_.BuidaN(); return;
-    case AddCheck::Repeated: util::ShowNotice("N\u00FAmero repetido", "Ya est\u00E1 en la lista"); return;
-    case AddCheck::Full: util::ShowNotice("Serie completa", "La serie ya tiene 20 n\u00FAmeros"); return;
+    case AddCheck::Repeated:
+        util::ShowNotice(util::Tr("FPrin", "Número repetido"), util::Tr("FPrin", "Ya está en la lista"));
+        return;
+    case AddCheck::Full:
+        util::ShowNotice(util::Tr("FPrin", "Serie completa"), util::Tr("FPrin", "La serie ya tiene 20 números"));
+        return;
     case AddCheck::Accept: break;
     }
     if (!serie_.Append(n)) {
@@ -136,8 +142,8 @@ void SeriesPanel::ReiniciaSerie() {
 
 void SeriesPanel::BtRstClick() {
     if (serie_.count == 0) return;
-    if (util::AskYesNo("Confirmar reset", "\u00BFEliminar todos los n\u00FAmeros?", util::kIconExclamation) !=
-        util::kAnswerNo)
+    if (util::AskYesNo(util::Tr("FPrin", "Confirmar reset"), util::Tr("FPrin", "¿Eliminar todos los números?"),
+                       util::kIconExclamation) != util::kAnswerNo)
         ReiniciaSerie();
 }
 

@@ -78,7 +78,8 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
 
     QStringList menus;
     for (QAction* a : f->MainMenu1->actions()) menus << a->text();
-    EXPECT_EQ(menus, QStringList({"&Archivo", "&Info", "&Utilidades", "A&prender"})) << "Aprender is added last";
+    EXPECT_EQ(menus, QStringList({"&Archivo", "&Info", "&Utilidades", "A&prender", "I&dioma"}))
+        << "Aprender is added after the tools, the language last";
     QStringList archivo;
     for (QAction* a : f->Archivo1->actions()) archivo << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(archivo, QStringList({"Guardar", "-", "Salir"}));

@@ -25,10 +25,23 @@ void Session::Pose(const Exercise& exercise) {
     result_.reset();
     steps_.reset();
     given_.clear();
+    last_answer_.clear();
+    last_message_.clear();
+    last_note_ = Note::None;
 }
 
 Reply Session::Answer(std::string_view answer) {
+    Reply reply = Judge(answer);
+    if (has_exercise_) {
+        last_answer_ = answer;
+        last_message_ = reply.message;
+    }
+    return reply;
+}
+
+Reply Session::Judge(std::string_view answer) {
     Reply reply;
+    last_note_ = Note::None;
     if (!has_exercise_) return reply;
     reply.verdict = exercise_.Check(answer);
     reply.message = reply.verdict.message;
@@ -42,17 +55,39 @@ Reply Session::Answer(std::string_view answer) {
         result_ = outcome;
         tally_.Add(outcome);
         reply.counted = outcome;
-        if (outcome == Outcome::RightWithHints) reply.message += hints::kCountsWithHints;
+        if (outcome == Outcome::RightWithHints) last_note_ = Note::WithHints;
+        reply.message += NoteText(last_note_);
         return reply;
     }
     // Decided or closed: the verdict only, and why a right answer adds nothing now.
     if (reply.verdict.correct) {
         if (state_ == State::Closed)
-            reply.message += hints::kSolutionSeen;
+            last_note_ = Note::SolutionSeen;
         else if (result_ == Outcome::Wrong)
-            reply.message += hints::kFirstAnswerCounts;
+            last_note_ = Note::FirstAnswerCounts;
     }
+    reply.message += NoteText(last_note_);
     return reply;
+}
+
+std::string Session::NoteText(Note note) {
+    switch (note) {
+    case Note::None: break;
+    case Note::WithHints: return hints::kCountsWithHints;
+    case Note::SolutionSeen: return hints::kSolutionSeen;
+    case Note::FirstAnswerCounts: return hints::kFirstAnswerCounts;
+    }
+    return {};
+}
+
+void Session::Retell() {
+    if (!has_exercise_) return;
+    if (steps_) {
+        steps_ = exercise_.Steps();
+        for (std::size_t k = 0; k < given_.size() && k < steps_->size(); ++k)
+            given_[k] = progress::Step(k + 1, (*steps_)[k]);
+    }
+    if (!last_message_.empty()) last_message_ = exercise_.Check(last_answer_).message + NoteText(last_note_);
 }
 
 std::optional<std::string> Session::NextStep() {

@@ -57,10 +57,18 @@ public:
     std::optional<Outcome> ShowSolution();
 
     bool Decided() const { return state_ != State::Open; }
+    // The message of the last answer, empty until one is given.
+    const std::string& LastMessage() const { return last_message_; }
+    // The steps given and the last answer's message, worked out again: in the language chosen
+    // since they were.
+    void Retell();
     const Tally& Score() const { return tally_; }
 
 private:
     enum class State { Open, Decided, Closed };
+    enum class Note { None, WithHints, SolutionSeen, FirstAnswerCounts };
+    Reply Judge(std::string_view answer);
+    static std::string NoteText(Note note);
 
     Exercise exercise_;
     bool has_exercise_ = false;
@@ -68,6 +76,9 @@ private:
     std::optional<Outcome> result_;
     std::optional<std::vector<std::string>> steps_;  // worked out when first asked for
     std::vector<std::string> given_;
+    std::string last_answer_;
+    std::string last_message_;
+    Note last_note_ = Note::None;  // what was added to the verdict: why it scores as it does
     Tally tally_;
 };
 

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "util/limits.h"
 
 namespace learn {
@@ -33,13 +34,19 @@ void LevelPicker::Take(const LevelPicker& other) {
 }
 
 void BuildLevelPicker(QWidget* window, guikit::FormBuilder& b, int tab, LevelPicker& p) {
-    p.LNivel = b.Label(window, {"LNivel", {}}, "N&ivel:");
-    p.CbNivel = b.Combo(window, {"CbNivel", {}, tab}, "Nivel");
-    for (const char* level : {"Nivel 1", "Nivel 2", "Nivel 3", "Personalizado"}) p.CbNivel->addItem(level);
-    p.LDesde = b.Label(window, {"LDesde", {}}, "&Desde:");
-    p.SpDesde = b.NumberBox(window, {"SpDesde", {}, tab + 1}, "Desde", -util::kMaxInteger, util::kMaxInteger, 2);
-    p.LHasta = b.Label(window, {"LHasta", {}}, "Has&ta:");
-    p.SpHasta = b.NumberBox(window, {"SpHasta", {}, tab + 2}, "Hasta", -util::kMaxInteger, util::kMaxInteger, 100);
+    const QByteArray context = b.SwapContext("LevelPicker");  // the same texts in every window
+    p.LNivel = b.Label(window, {"LNivel", {}}, QT_TRANSLATE_NOOP("LevelPicker", "N&ivel:"));
+    p.CbNivel = b.Combo(window, {"CbNivel", {}, tab}, QT_TRANSLATE_NOOP("LevelPicker", "Nivel"));
+    guikit::SetItems(p.CbNivel, "LevelPicker",
+                     {QT_TRANSLATE_NOOP("LevelPicker", "Nivel 1"), QT_TRANSLATE_NOOP("LevelPicker", "Nivel 2"),
+                      QT_TRANSLATE_NOOP("LevelPicker", "Nivel 3"), QT_TRANSLATE_NOOP("LevelPicker", "Personalizado")});
+    p.LDesde = b.Label(window, {"LDesde", {}}, QT_TRANSLATE_NOOP("LevelPicker", "&Desde:"));
+    p.SpDesde = b.NumberBox(window, {"SpDesde", {}, tab + 1}, QT_TRANSLATE_NOOP("LevelPicker", "Desde"),
+                            -util::kMaxInteger, util::kMaxInteger, 2);
+    p.LHasta = b.Label(window, {"LHasta", {}}, QT_TRANSLATE_NOOP("LevelPicker", "Has&ta:"));
+    p.SpHasta = b.NumberBox(window, {"SpHasta", {}, tab + 2}, QT_TRANSLATE_NOOP("LevelPicker", "Hasta"),
+                            -util::kMaxInteger, util::kMaxInteger, 100);
+    b.SwapContext(context);
     p.LNivel->setBuddy(p.CbNivel);
     p.LDesde->setBuddy(p.SpDesde);
     p.LHasta->setBuddy(p.SpHasta);

@@ -3,6 +3,7 @@
 #include "learn/windows/paper.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
@@ -206,7 +207,8 @@ void FillPaper(QTextDocument& target, const learn::Document& document, const Pap
 
 void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage& page) {
     QPainter painter(&device);
-    if (!painter.isActive()) throw util::InOutError("no se puede dibujar la página");
+    if (!painter.isActive())
+        throw util::InOutError(QCoreApplication::translate("Paper", "no se puede dibujar la página").toStdString());
     const qreal scale = device.width() / page.size.width();  // device pixels in a point
     const QSizeF text = page.TextSize();
     const int pages = paper.pageCount();

@@ -14,6 +14,7 @@
 #include "learn/windows/working_view.h"
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "learn/exercises.h"
 
 namespace learn {
@@ -72,51 +73,68 @@ void LayOut(QDialog* window, PracticaForm& f) {
 
 void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     // Laid out; it grows when the solution shows.
-    guikit::SetUpWindow(window, {"FPractica", "Practicar", guikit::kSizableFrame, TextFont(13), {600, 320}});
+    guikit::SetUpWindow(
+        window,
+        {"FPractica", QT_TRANSLATE_NOOP("FPractica", "Practicar"), guikit::kSizableFrame, TextFont(13), {600, 320}});
     guikit::FormBuilder b(window);
-    f.LEjercicio = b.Label(window, {"LEjercicio", {}}, "&Ejercicio:");
-    f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, "Ejercicio");
-    for (const KindInfo& k : Kinds()) f.CbEjercicio->addItem(QString::fromUtf8(k.name));
-    f.LSentido = b.Label(window, {"LSentido", {}}, "&Sentido:");
-    f.CbSentido = b.Combo(window, {"CbSentido", {}, 1}, "Sentido");
-    for (const char* way : {"Los dos, al azar", "De base 10 a base 2", "De base 2 a base 10"})
-        f.CbSentido->addItem(way);
+    f.LEjercicio = b.Label(window, {"LEjercicio", {}}, QT_TRANSLATE_NOOP("FPractica", "&Ejercicio:"));
+    f.CbEjercicio = b.Combo(window, {"CbEjercicio", {}, 0}, QT_TRANSLATE_NOOP("FPractica", "Ejercicio"));
+    for (const KindInfo& k : Kinds()) f.CbEjercicio->addItem(QString::fromStdString(KindName(k.kind)));
+    f.LSentido = b.Label(window, {"LSentido", {}}, QT_TRANSLATE_NOOP("FPractica", "&Sentido:"));
+    f.CbSentido = b.Combo(window, {"CbSentido", {}, 1}, QT_TRANSLATE_NOOP("FPractica", "Sentido"));
+    guikit::SetItems(
+        f.CbSentido, "FPractica",
+        {QT_TRANSLATE_NOOP("FPractica", "Los dos, al azar"), QT_TRANSLATE_NOOP("FPractica", "De base 10 a base 2"),
+         QT_TRANSLATE_NOOP("FPractica", "De base 2 a base 10")});
     f.LSentido->setBuddy(f.CbSentido);
     BuildLevelPicker(window, b, 2, f.Nivel);
-    f.BtNuevo = b.Button(window, {"BtNuevo", {}, 5}, "&Nuevo", "Nuevo ejercicio");
-    f.BtSerie = b.Button(window, {"BtSerie", {}, 6}, "&Usar la serie", "Usar la serie");
-    f.Pregunta = b.Label(window, {"Pregunta", {}}, "Elige un ejercicio y pulsa «Nuevo».", {TextFont(18, kBold)});
+    f.BtNuevo = b.Button(window, {"BtNuevo", {}, 5}, QT_TRANSLATE_NOOP("FPractica", "&Nuevo"),
+                         QT_TRANSLATE_NOOP("FPractica", "Nuevo ejercicio"));
+    f.BtSerie = b.Button(window, {"BtSerie", {}, 6}, QT_TRANSLATE_NOOP("FPractica", "&Usar la serie"),
+                         QT_TRANSLATE_NOOP("FPractica", "Usar la serie"));
+    f.Pregunta = b.Label(window, {"Pregunta", {}},
+                         QT_TRANSLATE_NOOP("FPractica", "Elige un ejercicio y pulsa «Nuevo»."), {TextFont(18, kBold)});
     f.Pregunta->setWordWrap(true);
     f.Pregunta->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    f.LRespuesta = b.Label(window, {"LRespuesta", {}}, "&Respuesta:");
-    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 7}, "Respuesta", {TextFont(16)});
-    f.EdLineas = b.Put(new QPlainTextEdit(window), {"EdLineas", {}, 7}, "Respuesta", {TextFont(16)});
+    f.LRespuesta = b.Label(window, {"LRespuesta", {}}, QT_TRANSLATE_NOOP("FPractica", "&Respuesta:"));
+    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 7}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
+                           {TextFont(16)});
+    f.EdLineas = b.Put(new QPlainTextEdit(window), {"EdLineas", {}, 7}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
+                       {TextFont(16)});
     f.EdLineas->setTabChangesFocus(true);
-    f.EdLineas->setPlaceholderText(
-        QStringLiteral("El resultado, o tus líneas de cálculo (Mayús+Intro para una línea nueva)"));
+    guikit::SetPlaceholder(
+        f.EdLineas, "FPractica",
+        QT_TRANSLATE_NOOP("FPractica", "El resultado, o tus líneas de cálculo (Mayús+Intro para una línea nueva)"));
     f.EdLineas->setFixedHeight(f.EdLineas->fontMetrics().lineSpacing() * 4 + 12);  // four lines in sight
     f.EdLineas->hide();  // until an operation with integers is posed
-    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 8}, "&Comprobar", "Comprobar la respuesta");
+    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 8}, QT_TRANSLATE_NOOP("FPractica", "&Comprobar"),
+                             QT_TRANSLATE_NOOP("FPractica", "Comprobar la respuesta"));
     f.BtComprobar->setEnabled(false);  // until there is an exercise
-    f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)}, "Resultado de la comprobación");
+    f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)},
+                          QT_TRANSLATE_NOOP("FPractica", "Resultado de la comprobación"));
     f.Veredicto->setWordWrap(true);
-    f.Pasos = b.Label(window, {"Pasos", {}}, "", {TextFont(14)}, "Pasos");
+    f.Pasos = b.Label(window, {"Pasos", {}}, "", {TextFont(14)}, QT_TRANSLATE_NOOP("FPractica", "Pasos"));
     f.Pasos->setWordWrap(true);
     f.Pasos->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.Pasos->hide();  // until the first step
-    f.BtPista = b.Button(window, {"BtPista", {}, 9}, "&Pista", "Pista: el siguiente paso");
+    f.BtPista = b.Button(window, {"BtPista", {}, 9}, QT_TRANSLATE_NOOP("FPractica", "&Pista"),
+                         QT_TRANSLATE_NOOP("FPractica", "Pista: el siguiente paso"));
     f.BtPista->setEnabled(false);
-    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 10}, "&Ver solución", "Ver la solución");
+    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 10}, QT_TRANSLATE_NOOP("FPractica", "&Ver solución"),
+                            QT_TRANSLATE_NOOP("FPractica", "Ver la solución"));
     f.BtSolucion->setEnabled(false);
-    f.BtHoja = b.Button(window, {"BtHoja", {}, 11}, "&Hoja de ejercicios...", "Hoja de ejercicios");
-    f.Puntos = b.Label(window, {"Puntos", {}}, "Aciertos: 0 de 0, con pistas: 0", {}, "Puntuación");
-    f.Solucion = b.Put(new WorkingView(window), {"Solucion", {}, 12}, "Solución");
+    f.BtHoja = b.Button(window, {"BtHoja", {}, 11}, QT_TRANSLATE_NOOP("FPractica", "&Hoja de ejercicios..."),
+                        QT_TRANSLATE_NOOP("FPractica", "Hoja de ejercicios"));
+    f.Puntos = b.Label(window, {"Puntos", {}}, "", {}, QT_TRANSLATE_NOOP("FPractica", "Puntuación"));
+    f.Solucion = b.Put(new WorkingView(window), {"Solucion", {}, 12}, QT_TRANSLATE_NOOP("FPractica", "Solución"));
     f.Solucion->setTabChangesFocus(true);
     f.Solucion->hide();
-    f.Progreso = b.Label(window, {"Progreso", {}}, "", {}, "Progreso guardado");
+    f.Progreso = b.Label(window, {"Progreso", {}}, "", {}, QT_TRANSLATE_NOOP("FPractica", "Progreso guardado"));
     f.Progreso->setWordWrap(true);
-    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 13}, "Pro&greso...", "Progreso guardado");
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 14}, "Cerrar", "Cerrar");
+    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 13}, QT_TRANSLATE_NOOP("FPractica", "Pro&greso..."),
+                            QT_TRANSLATE_NOOP("FPractica", "Progreso guardado"));
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 14}, QT_TRANSLATE_NOOP("FPractica", "Cerrar"),
+                          QT_TRANSLATE_NOOP("FPractica", "Cerrar"));
     f.LEjercicio->setBuddy(f.CbEjercicio);
     f.LRespuesta->setBuddy(f.EdRespuesta);
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,7 @@ TFPractica::TFPractica(QWidget* parent) : QDialog(parent), draws_(learn::FreshSe
 void TFPractica::FormCreate() {
     std::string notice;
     progress_ = store_.Load(notice);
-    if (!notice.empty()) util::ShowNotice("Progreso", notice);
+    if (!notice.empty()) util::ShowNotice(tr("Progreso").toStdString(), notice);
     CbEjercicioChange();
     ShowScore();
 }
@@ -107,7 +108,7 @@ learn::Plan TFPractica::ChosenPlan() const { return ui.Nivel.Chosen(); }
 void TFPractica::CbEjercicioChange() {
     const learn::Kind kind = ChosenKind();
     guikit::Announce(ui.Progreso, {},
-                     QStringLiteral("Progreso en «%1»: %2.")
+                     tr("Progreso en «%1»: %2.")
                          .arg(guikit::ToQString(learn::KindName(kind)), guikit::ToQString(progress_.Summary(kind))));
     ui.LSentido->setVisible(kind == learn::Kind::Binary);
     ui.CbSentido->setVisible(kind == learn::Kind::Binary);
@@ -128,7 +129,7 @@ void TFPractica::Pose(const learn::Exercise& exercise) {
     ui.EdLineas->setAccessibleDescription(question);
     ui.EdRespuesta->clear();
     ui.EdLineas->clear();
-    guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), {});
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), {});
     ShowSteps();
     HideSolution();
     ui.BtComprobar->setEnabled(true);
@@ -143,7 +144,7 @@ void TFPractica::BtNuevoClick() {
     const learn::Plan plan = ChosenPlan();
     const std::string unfit = learn::Unfit(kind, plan);
     if (!unfit.empty()) {
-        util::ShowNotice("Nuevo ejercicio", unfit);
+        util::ShowNotice(tr("Nuevo ejercicio").toStdString(), unfit);
         return;
     }
     learn::Exercise e = learn::DrawVaried(kind, plan, draws_, variety_);
@@ -154,7 +155,7 @@ void TFPractica::BtNuevoClick() {
 void TFPractica::BtSerieClick() {
     learn::Exercise e = learn::FromBoard(ChosenKind(), board_);
     if (!e.Posed()) {
-        util::ShowNotice("Usar la serie", learn::MissingFromBoard(ChosenKind(), board_));
+        util::ShowNotice(tr("Usar la serie").toStdString(), learn::MissingFromBoard(ChosenKind(), board_));
         return;
     }
     ChooseDirection(e);
@@ -164,8 +165,7 @@ void TFPractica::BtSerieClick() {
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(AnswerText().toStdString());
-    guikit::Announce(ui.Veredicto, QStringLiteral("Resultado de la comprobación"), guikit::ToQString(reply.message),
-                     true);
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), guikit::ToQString(reply.message), true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable) PlaceCursor(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
@@ -178,9 +178,9 @@ void TFPractica::BtPistaClick() {
     const bool more = session_.NextStep().has_value();
     ShowSteps();
     if (!more) {
-        guikit::Announce(ui.Pasos, QStringLiteral("Pasos"),
+        guikit::Announce(ui.Pasos, tr("Pasos"),
                          ui.Pasos->text() + (ui.Pasos->text().isEmpty() ? QString() : QStringLiteral("\n")) +
-                             QStringLiteral("No hay más pasos: escribe tu respuesta o mira la solución."));
+                             tr("No hay más pasos: escribe tu respuesta o mira la solución."));
         ui.Pasos->show();
     }
     guikit::GrowToFit(this);
@@ -193,7 +193,7 @@ void TFPractica::ShowSteps() {
     const std::size_t from = steps.size() > kShownSteps ? steps.size() - kShownSteps : 0;
     if (from > 0) lines << QStringLiteral("\u2026");
     for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(steps[k]);
-    guikit::Announce(ui.Pasos, QStringLiteral("Pasos"), lines.join(QLatin1Char('\n')));
+    guikit::Announce(ui.Pasos, tr("Pasos"), lines.join(QLatin1Char('\n')));
     ui.Pasos->setVisible(!steps.empty());
 }
 
@@ -226,7 +226,7 @@ void TFPractica::BtProgresoClick() {
 }
 
 void TFPractica::ShowScore() {
-    guikit::Announce(ui.Puntos, QStringLiteral("Puntuación"), guikit::ToQString(session_.Score().Text()));
+    guikit::Announce(ui.Puntos, tr("Puntuación"), guikit::ToQString(session_.Score().Text()));
 }
 
 void TFPractica::Keep(std::optional<learn::Outcome> outcome) {
@@ -239,8 +239,11 @@ void TFPractica::Keep(std::optional<learn::Outcome> outcome) {
         save_failed_ = false;
     } else if (!save_failed_) {
         save_failed_ = true;
-        util::ShowNotice("Progreso", "No se puede guardar el progreso en «" + store_.File().toStdString() +
-                                         "»: " + error + ". Se volverá a intentar con el próximo ejercicio.");
+        util::ShowNotice(tr("Progreso").toStdString(),
+                         tr("No se puede guardar el progreso en «%1»: %2. Se volverá a intentar con el próximo "
+                            "ejercicio.")
+                             .arg(store_.File(), guikit::ToQString(error))
+                             .toStdString());
     }
 }
 
@@ -248,10 +251,37 @@ void TFPractica::ResetProgress() {
     progress_ = learn::Progress();
     const std::string error = store_.Save(progress_);
     if (!error.empty())
-        util::ShowNotice("Progreso",
-                         "No se puede guardar el progreso en «" + store_.File().toStdString() + "»: " + error + ".");
+        util::ShowNotice(tr("Progreso").toStdString(), tr("No se puede guardar el progreso en «%1»: %2.")
+                                                           .arg(store_.File(), guikit::ToQString(error))
+                                                           .toStdString());
     CbEjercicioChange();
     if (progreso_ != nullptr) progreso_->Show(progress_, store_.File());
+}
+
+void TFPractica::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) guikit::RunGuarded([this] { Retell(); });
+}
+
+void TFPractica::Retell() {
+    const std::span<const learn::KindInfo> kinds = learn::Kinds();
+    for (std::size_t k = 0; k < kinds.size() && k < static_cast<std::size_t>(ui.CbEjercicio->count()); ++k)
+        ui.CbEjercicio->setItemText(static_cast<int>(k), guikit::ToQString(learn::KindName(kinds[k].kind)));
+    CbEjercicioChange();
+    ShowScore();
+    if (progreso_ != nullptr) progreso_->Show(progress_, store_.File());
+    if (!session_.HasExercise()) return;
+    // The exercise as it stands, said again: its question, the steps given, the last verdict and
+    // the solution if it shows.
+    session_.Retell();
+    const QString question = guikit::ToQString(session_.Current().Question());
+    ui.Pregunta->setText(question);
+    ui.EdRespuesta->setAccessibleDescription(question);
+    ui.EdLineas->setAccessibleDescription(question);
+    ShowSteps();
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), guikit::ToQString(session_.LastMessage()));
+    if (ui.Solucion->isVisible()) ui.Solucion->Show(session_.Current().Solution());
+    guikit::GrowToFit(this);
 }
 
 void TFPractica::UseLines(bool lines) {

@@ -38,8 +38,13 @@ public:
     // The plan the level box and the range give.
     learn::Plan ChosenPlan() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
+    // Everything shown that the program wrote, said again in the language chosen since.
+    void Retell();
     void BindHandlers();
     void CbEjercicioChange();
     void BtNuevoClick();

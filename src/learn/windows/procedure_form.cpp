@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "learn/windows/working_view.h"
 
 namespace learn {
@@ -20,8 +21,9 @@ namespace learn {
 namespace {
 
 QAction* Shortcut(QDialog* window, const char* name, const char* text, const QList<QKeySequence>& keys) {
-    auto* action = new QAction(QString::fromUtf8(text), window);
+    auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
+    guikit::SetCaption(action, "FProced", text);
     action->setShortcuts(keys);
     window->addAction(action);  // works wherever the focus is in the window
     return action;
@@ -36,30 +38,42 @@ QKeySequence Keypad(Qt::Key key) {
 
 void BuildProcedForm(QDialog* window, ProcedForm& f) {
     // A window of its own that grows with its text: laid out, not placed.
-    guikit::SetUpWindow(window, {"FProced", "Procedimiento", guikit::kSizableFrame, guikit::TextFont(13), {560, 680}});
+    guikit::SetUpWindow(window, {"FProced",
+                                 QT_TRANSLATE_NOOP("FProced", "Procedimiento"),
+                                 guikit::kSizableFrame,
+                                 guikit::TextFont(13),
+                                 {560, 680}});
     guikit::FormBuilder b(window);
-    QLabel* asked = b.Label(window, {"LOperacion", {}}, "&Operaci\u00F3n:");
-    f.Operacion = b.Edit(new QLineEdit(window), {"Operacion", {}, 0}, "Operaci\u00F3n combinada");
-    f.Operacion->setPlaceholderText(QStringLiteral("por ejemplo 14 + (3 \u2212 5) \u00B7 6 \u2212 2 \u00B7 (\u22125)"));
-    f.Operacion->setToolTip(
-        QStringLiteral("Escribe una operaci\u00F3n con n\u00FAmeros enteros: + \u2212 \u00B7 (o *) : (o /) ^, "
-                       "par\u00E9ntesis, |\u2026|, \u221A y op(\u2026)"));
+    QLabel* asked = b.Label(window, {"LOperacion", {}}, QT_TRANSLATE_NOOP("FProced", "&Operación:"));
+    f.Operacion =
+        b.Edit(new QLineEdit(window), {"Operacion", {}, 0}, QT_TRANSLATE_NOOP("FProced", "Operación combinada"));
+    guikit::SetPlaceholder(f.Operacion, "FProced",
+                           QT_TRANSLATE_NOOP("FProced", "por ejemplo 14 + (3 − 5) · 6 − 2 · (−5)"));
+    guikit::SetToolTip(f.Operacion, "FProced",
+                       QT_TRANSLATE_NOOP("FProced",
+                                         "Escribe una operación con números enteros: + − · (o *) : (o /) ^, "
+                                         "paréntesis, |…|, √ y op(…)"));
     asked->setBuddy(f.Operacion);
-    f.PasoAPaso = b.Put(new QCheckBox(QStringLiteral("&Paso a paso"), window), {"PasoAPaso", {}, 1},
-                        "Una operaci\u00F3n en cada l\u00EDnea");
-    f.Texto = b.Put(new WorkingView(window), {"Texto", {}, 2}, "Procedimiento");
+    f.PasoAPaso =
+        b.Put(new QCheckBox(window), {"PasoAPaso", {}, 1}, QT_TRANSLATE_NOOP("FProced", "Una operación en cada línea"));
+    guikit::SetCaption(f.PasoAPaso, "FProced", QT_TRANSLATE_NOOP("FProced", "&Paso a paso"));
+    f.Texto = b.Put(new WorkingView(window), {"Texto", {}, 2}, QT_TRANSLATE_NOOP("FProced", "Procedimiento"));
     f.Texto->setOpenLinks(false);
     f.Texto->setTabChangesFocus(true);  // Tab goes on to the buttons
     f.Texto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    f.BtCopiar = b.Button(window, {"BtCopiar", {}, 3}, "&Copiar", "Copiar el procedimiento");
-    f.BtGuardar = b.Button(window, {"BtGuardar", {}, 4}, "&Guardar...", "Guardar el procedimiento");
-    f.BtReducir = b.Button(window, {"BtReducir", {}, 5}, "\u2212", "Reducir el texto");
-    f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, "Tamaño del texto");
-    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 6}, "+", "Ampliar el texto");
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 7}, "Cerrar", "Cerrar");
-    f.BtReducir->setToolTip(QStringLiteral("Reducir el texto (Ctrl \u2212)"));
-    f.BtAmpliar->setToolTip(QStringLiteral("Ampliar el texto (Ctrl +)"));
-    f.Tamano->setToolTip(QStringLiteral("Tamaño del texto; Ctrl 0 lo devuelve al 100 %"));
+    f.BtCopiar = b.Button(window, {"BtCopiar", {}, 3}, QT_TRANSLATE_NOOP("FProced", "&Copiar"),
+                          QT_TRANSLATE_NOOP("FProced", "Copiar el procedimiento"));
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, 4}, QT_TRANSLATE_NOOP("FProced", "&Guardar..."),
+                           QT_TRANSLATE_NOOP("FProced", "Guardar el procedimiento"));
+    f.BtReducir = b.Button(window, {"BtReducir", {}, 5}, "\u2212", QT_TRANSLATE_NOOP("FProced", "Reducir el texto"));
+    f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, QT_TRANSLATE_NOOP("FProced", "Tamaño del texto"));
+    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 6}, "+", QT_TRANSLATE_NOOP("FProced", "Ampliar el texto"));
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 7}, QT_TRANSLATE_NOOP("FProced", "Cerrar"),
+                          QT_TRANSLATE_NOOP("FProced", "Cerrar"));
+    guikit::SetToolTip(f.BtReducir, "FProced", QT_TRANSLATE_NOOP("FProced", "Reducir el texto (Ctrl −)"));
+    guikit::SetToolTip(f.BtAmpliar, "FProced", QT_TRANSLATE_NOOP("FProced", "Ampliar el texto (Ctrl +)"));
+    guikit::SetToolTip(f.Tamano, "FProced",
+                       QT_TRANSLATE_NOOP("FProced", "Tamaño del texto; Ctrl 0 lo devuelve al 100 %"));
     f.Tamano->setAlignment(Qt::AlignCenter);
     f.Tamano->setMinimumWidth(f.Tamano->fontMetrics().horizontalAdvance(QStringLiteral("300 %")) + 8);
     for (QPushButton* small : {f.BtReducir, f.BtAmpliar})
@@ -82,10 +96,11 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
     layout->addWidget(f.Texto, 1);
     layout->addLayout(buttons);
     b.ApplyTabOrder();
-    f.Ampliar = Shortcut(window, "Ampliar", "Ampliar el texto",
+    f.Ampliar = Shortcut(window, "Ampliar", QT_TRANSLATE_NOOP("FProced", "Ampliar el texto"),
                          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal), Keypad(Qt::Key_Plus)});
-    f.Reducir = Shortcut(window, "Reducir", "Reducir el texto", {QKeySequence::ZoomOut, Keypad(Qt::Key_Minus)});
-    f.TamanoNormal = Shortcut(window, "TamanoNormal", "Tamaño normal del texto",
+    f.Reducir = Shortcut(window, "Reducir", QT_TRANSLATE_NOOP("FProced", "Reducir el texto"),
+                         {QKeySequence::ZoomOut, Keypad(Qt::Key_Minus)});
+    f.TamanoNormal = Shortcut(window, "TamanoNormal", QT_TRANSLATE_NOOP("FProced", "Tamaño normal del texto"),
                               {QKeySequence(Qt::CTRL | Qt::Key_0), Keypad(Qt::Key_0)});
     f.Refresco = new QTimer(window);
     f.Refresco->setObjectName("Refresco");

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +90,7 @@ void TFProced::ShowZoom() {
     ui.Texto->setFont(guikit::TextFont(std::max(1, static_cast<int>(std::lround(13 * zoom_ / 100.0)))));
     const QString shown = QStringLiteral("%1 %").arg(zoom_);
     ui.Tamano->setText(shown);
-    ui.Tamano->setAccessibleName(QStringLiteral("Tamaño del texto: ") + shown);
+    ui.Tamano->setAccessibleName(tr("Tamaño del texto: %1").arg(shown));
     ui.BtReducir->setEnabled(zoom_ > kZoomSteps[0]);
     ui.BtAmpliar->setEnabled(zoom_ < std::end(kZoomSteps)[-1]);
     working_current_ = false;
@@ -114,6 +115,14 @@ void TFProced::Update() {
     working_current_ = true;
 }
 
+void TFProced::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // Worked out again in the language chosen, once however many changes arrive together.
+    ShowZoom();
+    if (isVisible()) ui.Refresco->start(0);
+}
+
 void TFProced::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!working_current_) guikit::RunGuarded([this] { Update(); });
@@ -131,7 +140,6 @@ void TFProced::resizeEvent(QResizeEvent* event) {
 void TFProced::BtCopiarClick() { QApplication::clipboard()->setText(guikit::ToQString(learn::PlainText(working_))); }
 
 void TFProced::BtGuardarClick() {
-    const QString name =
-        board_.n ? QStringLiteral("procedimiento-%1.pdf").arg(*board_.n) : QStringLiteral("procedimiento.pdf");
-    learn::AskAndSave(this, working_, {QStringLiteral("Procedimiento"), "procedimiento", name});
+    const QString name = board_.n ? tr("procedimiento-%1.pdf").arg(*board_.n) : tr("procedimiento.pdf");
+    learn::AskAndSave(this, working_, {tr("Procedimiento"), "procedimiento", name});
 }

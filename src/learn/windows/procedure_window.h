@@ -40,6 +40,7 @@ public:
     void ZoomBy(int steps);  // so many steps up (or down, when negative)
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

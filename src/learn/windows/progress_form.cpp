@@ -14,15 +14,22 @@
 namespace learn {
 
 void BuildProgresoForm(QDialog* window, ProgresoForm& f) {
-    guikit::SetUpWindow(window, {"FProgreso", "Progreso", guikit::kSizableFrame, guikit::TextFont(13), {620, 440}});
+    guikit::SetUpWindow(window, {"FProgreso",
+                                 QT_TRANSLATE_NOOP("FProgreso", "Progreso"),
+                                 guikit::kSizableFrame,
+                                 guikit::TextFont(13),
+                                 {620, 440}});
     guikit::FormBuilder b(window);
-    f.Tabla = b.Put(new WorkingView(window), {"Tabla", {}, 0}, "Progreso por tipo de ejercicio");
+    f.Tabla = b.Put(new WorkingView(window), {"Tabla", {}, 0},
+                    QT_TRANSLATE_NOOP("FProgreso", "Progreso por tipo de ejercicio"));
     f.Tabla->setTabChangesFocus(true);
     f.Donde = b.Label(window, {"Donde", {}}, "");
     f.Donde->setWordWrap(true);
     f.Donde->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    f.BtReiniciar = b.Button(window, {"BtReiniciar", {}, 1}, "&Reiniciar progreso...", "Reiniciar progreso");
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 2}, "Cerrar", "Cerrar");
+    f.BtReiniciar = b.Button(window, {"BtReiniciar", {}, 1}, QT_TRANSLATE_NOOP("FProgreso", "&Reiniciar progreso..."),
+                             QT_TRANSLATE_NOOP("FProgreso", "Reiniciar progreso"));
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 2}, QT_TRANSLATE_NOOP("FProgreso", "Cerrar"),
+                          QT_TRANSLATE_NOOP("FProgreso", "Cerrar"));
     f.BtCerrar->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(f.BtReiniciar);

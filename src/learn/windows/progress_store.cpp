@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/windows/progress_store.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,12 @@ namespace {
 // Files larger than this are not progress files.
 constexpr qint64 kLargest = 64 * 1024;
 
-std::string Quoted(const QString& file) { return "«" + QDir::toNativeSeparators(file).toStdString() + "»"; }
+QString Native(const QString& file) { return QDir::toNativeSeparators(file); }
+
+std::string Said(const char* text, const QString& a, const QString& b = {}) {
+    const QString pattern = QCoreApplication::translate("ProgressStore", text);
+    return (b.isEmpty() ? pattern.arg(a) : pattern.arg(a, b)).toStdString();
+}
 
 }  // namespace
 
@@ -30,8 +36,10 @@ Progress ProgressStore::Load(std::string& notice) const {
     QFile in(file_);
     if (!in.exists()) return {};
     if (!in.open(QIODevice::ReadOnly)) {
-        notice = "No se puede leer el progreso guardado en " + Quoted(file_) + ": " + in.errorString().toStdString() +
-                 ". Se empieza de nuevo.";
+        notice = Said(QT_TRANSLATE_NOOP("ProgressStore",
+                                        "No se puede leer el progreso guardado en «%1»: %2. Se "
+                                        "empieza de nuevo."),
+                      Native(file_), in.errorString());
         return {};
     }
     const QByteArray bytes = in.read(kLargest + 1);
@@ -44,17 +52,23 @@ Progress ProgressStore::Load(std::string& notice) const {
         info.dir().filePath(QStringLiteral("progreso-dañado-%1.txt")
                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     if (QFile::rename(file_, aside))
-        notice = "El progreso guardado estaba dañado. Se ha apartado como " + Quoted(aside) + " y se empieza de nuevo.";
+        notice = Said(QT_TRANSLATE_NOOP("ProgressStore",
+                                        "El progreso guardado estaba dañado. Se ha apartado como «%1» y se empieza de "
+                                        "nuevo."),
+                      Native(aside));
     else
-        notice = "El progreso guardado en " + Quoted(file_) +
-                 " estaba dañado y no se ha podido apartar. Se empieza "
-                 "de nuevo.";
+        notice = Said(QT_TRANSLATE_NOOP("ProgressStore",
+                                        "El progreso guardado en «%1» estaba dañado y no se ha podido "
+                                        "apartar. Se empieza de nuevo."),
+                      Native(file_));
     return {};
 }
 
 std::string ProgressStore::Save(const Progress& progress) const {
     const QFileInfo info(file_);
-    if (!QDir().mkpath(info.absolutePath())) return "No se puede crear la carpeta " + Quoted(info.absolutePath());
+    if (!QDir().mkpath(info.absolutePath()))
+        return Said(QT_TRANSLATE_NOOP("ProgressStore", "No se puede crear la carpeta «%1»"),
+                    Native(info.absolutePath()));
     return guikit::SaveAtomically(file_, progress.Write());
 }
 

@@ -33,7 +33,7 @@ void TFProgreso::BindHandlers() {
 void TFProgreso::Show(const learn::Progress& progress, const QString& file) {
     ui.Tabla->Show(progress.Report());
     WidenForTable();
-    ui.Donde->setText(QStringLiteral("Se guarda solo en este ordenador, en «%1»; no se envía a ninguna parte.")
+    ui.Donde->setText(tr("Se guarda solo en este ordenador, en «%1»; no se envía a ninguna parte.")
                           .arg(QDir::toNativeSeparators(file)));
 }
 
@@ -59,9 +59,10 @@ void TFProgreso::WidenForTable() {
 }
 
 void TFProgreso::BtReiniciarClick() {
-    if (util::AskYesNo("Reiniciar progreso",
-                       "¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.",
-                       util::kIconExclamation) != util::kAnswerYes)
+    if (util::AskYesNo(
+            tr("Reiniciar progreso").toStdString(),
+            tr("¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.").toStdString(),
+            util::kIconExclamation) != util::kAnswerYes)
         return;
     reset_();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/windows/save_working.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -17,7 +18,7 @@ namespace learn {
 bool AskAndSave(QWidget* parent, const learn::Document& document, const SaveAs& as) {
     guikit::FileDialogRequest request;
     request.parent = parent;
-    request.filter = QStringLiteral("PDF (*.pdf);;Texto UTF-8 (*.txt)");
+    request.filter = QCoreApplication::translate("SaveWorking", "PDF (*.pdf);;Texto UTF-8 (*.txt)");
     request.suffixes = QStringList{QStringLiteral("pdf"), QStringLiteral("txt")};
     request.default_suffix = request.suffixes.front();
     request.purpose = as.purpose;
@@ -28,9 +29,12 @@ bool AskAndSave(QWidget* parent, const learn::Document& document, const SaveAs& 
         if (!name) return false;
         const QFileInfo chosen(guikit::ToQString(*name));
         if (!chosen.exists()) break;
-        const std::string question =
-            "El fichero \u00AB" + chosen.fileName().toStdString() + "\u00BB ya existe. \u00BFQuieres reemplazarlo?";
-        if (util::AskYesNo("Guardar", question, util::kIconQuestion) == util::kAnswerYes) break;
+        const QString question =
+            QCoreApplication::translate("SaveWorking", "El fichero «%1» ya existe. ¿Quieres reemplazarlo?")
+                .arg(chosen.fileName());
+        if (util::AskYesNo(QCoreApplication::translate("SaveWorking", "Guardar").toStdString(), question.toStdString(),
+                           util::kIconQuestion) == util::kAnswerYes)
+            break;
         request.suggested_name = chosen.fileName();  // the dialog again, to choose another name
     }
     const QString file = guikit::ToQString(*name);

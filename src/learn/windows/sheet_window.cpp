@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -20,6 +21,13 @@ TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {
 }
 
 void TFHoja::FormCreate() { BtOtraClick(); }  // a seed of its own for every program run
+
+void TFHoja::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    for (std::size_t k = 0; k < ui.Tipos.size(); ++k)
+        ui.Tipos[k]->setText(QString::fromStdString(learn::KindName(learn::Kinds()[k].kind)));
+}
 
 void TFHoja::BindHandlers() {
     guikit::Bind(ui.Nivel.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { ui.Nivel.EnableRange(); });
@@ -48,17 +56,19 @@ void TFHoja::BtOtraClick() { ui.SpSemilla->setValue(static_cast<int>(learn::Fres
 void TFHoja::BtGuardarClick() {
     const learn::SheetRequest request = Request();
     if (request.kinds.empty()) {
-        util::ShowNotice("Hoja de ejercicios", "Elige al menos un tipo de ejercicio.");
+        util::ShowNotice(tr("Hoja de ejercicios").toStdString(),
+                         tr("Elige al menos un tipo de ejercicio.").toStdString());
         return;
     }
     const std::vector<std::vector<learn::Exercise>> versions = learn::MakeSheets(request);
     const std::string notice = learn::ShortSheetNotice(request, versions);
     if (std::all_of(versions.begin(), versions.end(), [](const auto& v) { return v.empty(); })) {
-        util::ShowNotice("Hoja de ejercicios", notice + "\nNo se puede hacer la hoja.");
+        util::ShowNotice(tr("Hoja de ejercicios").toStdString(),
+                         notice + "\n" + tr("No se puede hacer la hoja.").toStdString());
         return;
     }
-    if (!notice.empty()) util::ShowNotice("Hoja de ejercicios", notice);
+    if (!notice.empty()) util::ShowNotice(tr("Hoja de ejercicios").toStdString(), notice);
     const learn::Document sheet = learn::SheetDocument(request, versions);
-    const QString name = QStringLiteral("hoja-de-ejercicios-%1.pdf").arg(request.seed);
-    if (learn::AskAndSave(this, sheet, {QStringLiteral("Hoja de ejercicios"), "hoja", name})) accept();
+    const QString name = tr("hoja-de-ejercicios-%1.pdf").arg(request.seed);
+    if (learn::AskAndSave(this, sheet, {tr("Hoja de ejercicios"), "hoja", name})) accept();
 }

@@ -17,6 +17,9 @@ public:
     learn::HojaForm& Form() { return ui; }
     learn::SheetRequest Request() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
     void BindHandlers();
