@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 
+#include "util/translation.h"
 #include "util/utf8.h"
 
 namespace calc {
@@ -76,10 +77,10 @@ bool CheckSyntax(const std::string& t, std::vector<Fault>& faults) {
     if (blank) return false;
 
     if (OneOf(t.front(), "!)*/^")) {
-        return refuse("Error: falta principi", "? " + t);
+        return refuse(util::Tr("Calc", "Error: falta principi"), "? " + t);
     }
     if (OneOf(t.back(), "(*+-/^")) {
-        return refuse("Error: falta final", t + " ?");
+        return refuse(util::Tr("Calc", "Error: falta final"), t + " ?");
     }
 
     long balance = 0;
@@ -89,16 +90,19 @@ bool CheckSyntax(const std::string& t, std::vector<Fault>& faults) {
         if (c == ')') --balance;
         if (ClassOf(c) == kInvalid) {
             const std::string character = util::LeftChars(t.substr(i), 1);
-            return refuse("Error: car\u00E0cter no v\u00E0lid", t.substr(0, i) + character + " : " + character);
+            return refuse(util::Tr("Calc", "Error: caràcter no vàlid"), t.substr(0, i) + character + " : " + character);
         }
         const PairRule rule = i > 0 ? PairFault(t[i - 1], c) : PairRule::None;
-        if (rule == PairRule::MissingOperator) return refuse("Error: Falta operador", t.substr(0, i) + "?" + c);
-        if (rule == PairRule::MissingOperand) return refuse("Error: Falta operand", t.substr(0, i) + "?" + c);
+        if (rule == PairRule::MissingOperator)
+            return refuse(util::Tr("Calc", "Error: Falta operador"), t.substr(0, i) + "?" + c);
+        if (rule == PairRule::MissingOperand)
+            return refuse(util::Tr("Calc", "Error: Falta operand"), t.substr(0, i) + "?" + c);
     }
 
     if (balance != 0) {
-        return refuse("Error: par\u00E8ntesis",
-                      std::string(" N\u00BA \"(\"  ") + (balance > 0 ? ">" : "<") + "  N\u00BA \")\"");
+        //: %1 is > or <: more "(" than ")" or fewer
+        return refuse(util::Tr("Calc", "Error: parèntesis"),
+                      util::Fill(util::Tr("Calc", " Nº \"(\"  %1  Nº \")\""), {balance > 0 ? ">" : "<"}));
     }
     return true;
 }

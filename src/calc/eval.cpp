@@ -12,6 +12,7 @@
 #include "util/errors.h"
 #include "util/limits.h"
 #include "util/text.h"
+#include "util/translation.h"
 
 namespace calc {
 
@@ -101,7 +102,7 @@ private:
                 value = CheckRange(operand * value);
             } else if (operand == 0.0) {
                 // The value so far stands; the rest of this term is not read.
-                faults_.push_back({"* Error *", "Divisi\u00F3 per zero"});
+                faults_.push_back({"* Error *", util::Tr("Calc", "Divisió per zero")});
                 return value;
             } else {
                 value = CheckRange(value / operand);
@@ -123,7 +124,7 @@ private:
                 value = 0.0;
             } else {
                 // A fractional power of a negative base, or of 0 with a negative exponent.
-                faults_.push_back({"* Error *", "No es pot calcular la pot\u00E8ncia"});
+                faults_.push_back({"* Error *", util::Tr("Calc", "No es pot calcular la potència")});
                 return value;
             }
         }
@@ -167,7 +168,8 @@ private:
     void ApplyFactorial(double& value) {
         const std::int32_t n = NearestInt(value);
         if (n > 170 || n < 0) {
-            faults_.push_back({"* Error de factorial *", "No es pot calcular >170 ! ni negatius"});
+            faults_.push_back({util::Tr("Calc", "* Error de factorial *"),
+                               util::Tr("Calc", "No es pot calcular >170 ! ni negatius")});
             return;
         }
         value = numbers::Factorial(n);

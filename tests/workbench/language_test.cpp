@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 Enteros developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface language: chosen from "Idioma", followed at once by every window, kept for the
+// next start, and Spanish exactly as before when chosen back.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <set>
+
+#include "about/texts.h"
+#include "guikit/language.h"
+#include "learn/windows/practice_form.h"
+#include "learn/windows/practice_window.h"
+#include "learn/windows/procedure_window.h"
+#include "learn/windows/progress_window.h"
+#include "learn/windows/sheet_window.h"
+#include "support/gui_fixture.h"
+
+namespace {
+
+using testing_support::GuiTest;
+
+class Language : public GuiTest {
+protected:
+    ~Language() override {
+        guikit::LoadLanguage(guikit::kSpanish);
+        QCoreApplication::processEvents();
+        QSettings().remove(QStringLiteral("interfaz/idioma"));
+        about::Language = about::kSpanish;
+    }
+
+    // The user picks a language from the menu; Qt tells the windows once its events are run.
+    void Choose(int language) {
+        f->Idiomas[static_cast<std::size_t>(language)]->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    // Every window of the program made and shown once: the Aprender windows and their dialogs.
+    void MakeEveryWindow() {
+        f->OpProced->trigger();
+        f->OpPractica->trigger();
+        TFPractica* practica = prin->Practica();
+        practica->Form().BtHoja->click();
+        practica->Hoja()->reject();
+        practica->Form().BtProgreso->click();
+        practica->ProgresoWindow()->reject();
+    }
+
+    QStringList MenuBar() const {
+        QStringList menus;
+        for (QAction* a : f->MainMenu1->actions()) menus << a->text();
+        return menus;
+    }
+
+    // Every text a window shows or names, of every window.
+    static std::set<QString> Shown() {
+        std::set<QString> texts;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QList<QObject*> objects = window->findChildren<QObject*>();
+            objects << window;
+            for (QObject* o : objects) {
+                if (auto* w = qobject_cast<QWidget*>(o)) {
+                    if (w->isWindow()) texts.insert(w->windowTitle());
+                    texts.insert(w->accessibleName());
+                    texts.insert(w->toolTip());
+                }
+                if (auto* l = qobject_cast<QLabel*>(o)) texts.insert(l->text());
+                if (auto* b = qobject_cast<QAbstractButton*>(o)) texts.insert(b->text());
+                if (auto* e = qobject_cast<QLineEdit*>(o)) texts.insert(e->placeholderText());
+                if (auto* e = qobject_cast<QPlainTextEdit*>(o)) texts.insert(e->placeholderText());
+                if (auto* m = qobject_cast<QMenu*>(o)) texts.insert(m->title());
+                if (auto* a = qobject_cast<QAction*>(o)) texts.insert(a->text());
+                if (auto* c = qobject_cast<QComboBox*>(o))
+                    for (int i = 0; i < c->count(); ++i) texts.insert(c->itemText(i));
+            }
+        }
+        return texts;
+    }
+};
+
+TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
+    Start();
+    MakeEveryWindow();
+    const std::set<QString> spanish = Shown();
+    EXPECT_TRUE(f->Idiomas[2]->isChecked());
+
+    Choose(guikit::kCatalan);
+    EXPECT_EQ(MenuBar(), QStringList({"&Arxiu", "&Info", "&Eines", "A&prendre", "I&dioma"}));
+    EXPECT_TRUE(f->Idiomas[0]->isChecked());
+    EXPECT_EQ(about::Language, about::kCatalan);
+    EXPECT_EQ(prin->windowTitle(), "Nombres enters");
+    EXPECT_EQ(f->Label9->text(), "factorització");
+    EXPECT_EQ(f->IdLst->accessibleName(), "Sèrie");
+    EXPECT_EQ(f->OpGuard->text(), "Desa");
+    EXPECT_TRUE(app->FSobre->windowTitle().startsWith("Quant a ")) << app->FSobre->windowTitle().toStdString();
+    EXPECT_EQ(app->FedTools->windowTitle(), "Edició eines");
+    EXPECT_EQ(prin->Procedimiento()->windowTitle(), "Procediment");
+    EXPECT_EQ(prin->Practica()->Form().BtNuevo->text(), "&Nou");
+    EXPECT_EQ(prin->Practica()->Form().Nivel.CbNivel->itemText(0), "Nivell 1");
+    EXPECT_EQ(guikit::SavedLanguage(), guikit::kCatalan);
+
+    Choose(guikit::kEnglish);
+    EXPECT_EQ(MenuBar(), QStringList({"&File", "&Info", "&Tools", "&Learn", "Lan&guage"}));
+    EXPECT_EQ(prin->windowTitle(), "Integers");
+    EXPECT_EQ(f->Label5->text(), "HCF");
+    EXPECT_EQ(f->Label3->text(), "LCM");
+    EXPECT_EQ(app->FedTools->windowTitle(), "Tools edition");
+    EXPECT_EQ(prin->Practica()->Form().Nivel.SpDesde->accessibleName(), "From");
+
+    Choose(guikit::kSpanish);
+    EXPECT_EQ(MenuBar(), QStringList({"&Archivo", "&Info", "&Utilidades", "A&prender", "I&dioma"}));
+    EXPECT_EQ(about::Language, about::kSpanish);
+    EXPECT_EQ(Shown(), spanish) << "every text as it was before";
+}
+
+// What a window shows in Catalan or English is none of its Spanish texts, but for the words
+// those languages write alike.
+TEST_F(Language, NoWindowTextIsLeftInSpanish) {
+    Start();
+    MakeEveryWindow();
+    const std::set<QString> spanish = Shown();
+    const std::set<QString> alike[2] = {{"&Info", "Info", "I&dioma", "factorial", "entre", "igual", "Practicar",
+                                         "Practicar...", "&Pista", "No calculable (N > 170)", "Error de magnitud",
+                                         "Operació combinada", "De base 10 a base 2", "De base 2 a base 10", "Sentit"},
+                                        {"&Info", "Info", "factorial", "&Versions:", "Versions"}};
+    // Each language named in itself; the calculator's "Reset" and "reset"; the program's name.
+    std::set<QString> names = {
+        "Català", "English", "Español",
+        "Reset",  "reset",   QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0)};
+    // The teaching core's texts (the kinds' names, the score) are not yet in the catalogues.
+    for (const learn::KindInfo& k : learn::Kinds()) names.insert(QString::fromStdString(learn::KindName(k.kind)));
+    names.insert(prin->Practica()->Form().Puntos->text());
+    for (const int language : {guikit::kCatalan, guikit::kEnglish}) {
+        Choose(language);
+        for (const QString& text : Shown()) {
+            // Numbers, symbols and short names ("N", "hex", "and").
+            if (!text.contains(QRegularExpression(QStringLiteral("\\p{L}{4,}")))) continue;
+            if (alike[language].count(text) != 0 || names.count(text) != 0) continue;
+            EXPECT_EQ(spanish.count(text), 0u)
+                << "still in Spanish in language " << language << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(Language, TheChoiceIsKeptForTheNextStart) {
+    Start();
+    Choose(guikit::kCatalan);
+    app.reset();
+    // The next run: the program loads the language kept, then makes its windows.
+    ASSERT_TRUE(guikit::LoadLanguage(guikit::SavedLanguage()));
+    Start();
+    EXPECT_EQ(about::Language, about::kCatalan);
+    EXPECT_TRUE(f->Idiomas[0]->isChecked());
+    EXPECT_EQ(MenuBar(), QStringList({"&Arxiu", "&Info", "&Eines", "A&prendre", "I&dioma"}));
+    EXPECT_EQ(app->FedTools->windowTitle(), "Edició eines");
+}
+
+TEST_F(Language, SpanishWithNoChoiceMadeWhateverTheDesktop) {
+    QSettings().remove(QStringLiteral("interfaz/idioma"));
+    EXPECT_EQ(guikit::SavedLanguage(), guikit::kSpanish);
+    QSettings().setValue(QStringLiteral("interfaz/idioma"), 7);
+    EXPECT_EQ(guikit::SavedLanguage(), guikit::kSpanish) << "a value no language has";
+}
+
+}  // namespace
