@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTranslator>
 
 #include <set>
 
@@ -150,6 +151,46 @@ TEST_F(Language, NoWindowTextIsLeftInSpanish) {
                 << "still in Spanish in language " << language << ": " << text.toStdString();
         }
     }
+}
+
+// Texts 40 % longer than the Spanish, as a language might write them: the windows made for
+// "Aprender" grow to show every caption whole.
+class Longer final : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override {
+        const QString text = QString::fromUtf8(source);
+        return text + QString((text.size() * 2 + 4) / 5, u'\u00E9');
+    }
+    bool isEmpty() const override { return false; }  // Qt tells the windows only of a catalogue with texts
+};
+
+TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
+    Start();
+    MakeEveryWindow();
+    Longer longer;
+    QCoreApplication::installTranslator(&longer);
+    QCoreApplication::processEvents();
+    TFPractica* practica = prin->Practica();
+    practica->Form().BtHoja->click();
+    practica->Form().BtProgreso->click();
+    QCoreApplication::processEvents();
+    for (QWidget* window : std::initializer_list<QWidget*>{prin->Procedimiento(), practica, practica->Hoja(),
+                                                           practica->ProgresoWindow()}) {
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->windowTitle().endsWith(u'\u00E9')) << window->objectName().toStdString();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const auto* label = qobject_cast<QLabel*>(w);
+            const auto* button = qobject_cast<QAbstractButton*>(w);
+            if ((label == nullptr || label->wordWrap()) && button == nullptr) continue;
+            const QString text = QString(label != nullptr ? label->text() : button->text()).remove(u'&');
+            EXPECT_LE(w->fontMetrics().horizontalAdvance(text), w->width())
+                << window->objectName().toStdString() << " cuts " << w->objectName().toStdString();
+        }
+    }
+    practica->Hoja()->reject();
+    practica->ProgresoWindow()->reject();
+    QCoreApplication::removeTranslator(&longer);
 }
 
 TEST_F(Language, TheChoiceIsKeptForTheNextStart) {
