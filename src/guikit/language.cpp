@@ -146,6 +146,7 @@ bool LoadLanguage(int language) {
     if (current.qt) QCoreApplication::removeTranslator(current.qt.get());
     current = Loaded{};
     current.language = language;
+    util::SetLanguage(language);  // before Qt tells the windows, which write their texts again
     if (qt_loaded) {
         QCoreApplication::installTranslator(qt.get());
         current.qt = std::move(qt);

@@ -11,6 +11,8 @@
 
 #include <initializer_list>
 
+#include "util/translation.h"
+
 class QComboBox;
 class QObject;
 class QWidget;
@@ -18,9 +20,9 @@ class QWidget;
 namespace guikit {
 
 // The languages in the order of the caption tables.
-inline constexpr int kCatalan = 0;
-inline constexpr int kEnglish = 1;
-inline constexpr int kSpanish = 2;
+inline constexpr int kCatalan = util::kCatalan;
+inline constexpr int kEnglish = util::kEnglish;
+inline constexpr int kSpanish = util::kSpanish;
 
 // Loads the catalogues of a language in place of those before; Qt then sends every widget a
 // LanguageChange event. False when a catalogue cannot be loaded (Spanish is then kept).

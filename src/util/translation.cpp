@@ -9,8 +9,13 @@ namespace util {
 namespace {
 
 const Translator* g_translator = nullptr;
+int g_language = kSpanish;
 
 }  // namespace
+
+int Language() { return g_language; }
+
+void SetLanguage(int language) { g_language = language >= kCatalan && language <= kSpanish ? language : kSpanish; }
 
 const Translator* SetTranslator(const Translator* translator) {
     const Translator* previous = g_translator;

@@ -20,6 +20,16 @@ public:
     virtual std::string Translate(const char* context, const char* text) const = 0;
 };
 
+// The languages, in the order of the caption tables.
+inline constexpr int kCatalan = 0;
+inline constexpr int kEnglish = 1;
+inline constexpr int kSpanish = 2;
+
+// The chosen language, Spanish unless the program sets another: what the core's notation follows
+// (how numbers are grouped and written, which separators an answer is read with).
+int Language();
+void SetLanguage(int language);
+
 // Installs a translator (nullptr keeps texts as written) and returns the previous one.
 const Translator* SetTranslator(const Translator* translator);
 
