@@ -42,15 +42,15 @@ Reply Session::Answer(std::string_view answer) {
         result_ = outcome;
         tally_.Add(outcome);
         reply.counted = outcome;
-        if (outcome == Outcome::RightWithHints) reply.message += hints::kCountsWithHints;
+        if (outcome == Outcome::RightWithHints) reply.message += hints::CountsWithHints();
         return reply;
     }
     // Decided or closed: the verdict only, and why a right answer adds nothing now.
     if (reply.verdict.correct) {
         if (state_ == State::Closed)
-            reply.message += hints::kSolutionSeen;
+            reply.message += hints::SolutionSeen();
         else if (result_ == Outcome::Wrong)
-            reply.message += hints::kFirstAnswerCounts;
+            reply.message += hints::FirstAnswerCounts();
     }
     return reply;
 }
