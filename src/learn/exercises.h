@@ -52,10 +52,10 @@ enum class Takes { N, Series, Expression, Nothing };
 // A kind of exercise as the windows offer it.
 struct KindInfo {
     Kind kind;
-    const char* name;     // "Descomponer", "m.c.d.", ...
-    Takes takes;          // what "Usar la serie" takes from the board
-    const char* missing;  // what to say when the board has nothing for it (MissingFromBoard says more)
-    const char* key;      // its name in the progress file, never changed: "descomponer", "mcd", ...
+    const char* name;          // "Descomponer", "m.c.d.", ...
+    Takes takes;               // what "Usar la serie" takes from the board
+    std::string (*missing)();  // what to say when the board has nothing for it (MissingFromBoard says more)
+    const char* key;           // its name in the progress file, never changed: "descomponer", "mcd", ...
 };
 
 // Every kind, in the order of Kind.
