@@ -182,6 +182,5 @@ Document SheetDocument(const SheetRequest& request, const std::vector<Exercise>&
 // Every version, then every key, each starting a page: "Hoja de ejercicios — Versión A", ...,
 // "Soluciones — Versión A", ...
 Document SheetDocument(const SheetRequest& request, const std::vector<std::vector<Exercise>>& versions);
-inline constexpr const char* kKeyHeading = sheet::kKeyHeading;
 
 }  // namespace learn
