@@ -166,7 +166,7 @@ const Rules kRules[] = {
      },
      [](const Exercise& e, std::string_view a) {
          const Story& s = StoryOf(e);
-         return CheckProblem(e.numbers, s.gcd, s.which, a);
+         return CheckProblem(e.numbers, s.gcd, s.which(), a);
      },
      [](const Exercise& e) { return ProblemSolution(StoryOf(e), e.numbers, GroupAnswer(e)); },
      [](const Exercise& e) {
@@ -221,7 +221,7 @@ const Rules kRules[] = {
                                                 story.answer(SignedProblemValue(e)), WithYearZero(e).has_value());
      },
      [](const Exercise& e, std::string_view a) {
-         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e), SignedStoryOf(e).signs, a);
+         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e), SignedStoryOf(e).signs(), a);
      },
      [](const Exercise& e) {
          const SignedStory& story = SignedStoryOf(e);

@@ -59,7 +59,7 @@ std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers) {
 }
 
 std::vector<std::string> SignedProblemSteps(const SignedStory& story) {
-    std::vector<std::string> steps{std::string(story.signs) + "."};
+    std::vector<std::string> steps{story.signs() + "."};
     if (story.years)
         steps.push_back(util::Tr("integers",
                                  "Cuidado: no hay año 0. Al pasar de antes de Cristo a después de Cristo, se suma 1 a "
