@@ -52,10 +52,10 @@ enum class Takes { N, Series, Expression, Nothing };
 // A kind of exercise as the windows offer it.
 struct KindInfo {
     Kind kind;
-    const char* name;     // "Descomponer", "m.c.d.", ...
-    Takes takes;          // what "Usar la serie" takes from the board
-    const char* missing;  // what to say when the board has nothing for it (MissingFromBoard says more)
-    const char* key;      // its name in the progress file, never changed: "descomponer", "mcd", ...
+    const char* name;          // "Descomponer", "m.c.d.", ...
+    Takes takes;               // what "Usar la serie" takes from the board
+    std::string (*missing)();  // what to say when the board has nothing for it (MissingFromBoard says more)
+    const char* key;           // its name in the progress file, never changed: "descomponer", "mcd", ...
 };
 
 // Every kind, in the order of Kind.
@@ -182,6 +182,5 @@ Document SheetDocument(const SheetRequest& request, const std::vector<Exercise>&
 // Every version, then every key, each starting a page: "Hoja de ejercicios — Versión A", ...,
 // "Soluciones — Versión A", ...
 Document SheetDocument(const SheetRequest& request, const std::vector<std::vector<Exercise>>& versions);
-inline constexpr const char* kKeyHeading = sheet::kKeyHeading;
 
 }  // namespace learn

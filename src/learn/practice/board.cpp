@@ -103,16 +103,16 @@ Exercise FromBoard(Kind kind, const Board& board) {
 
 std::string MissingFromBoard(Kind kind, const Board& board) {
     if (FromBoard(kind, board).Posed()) return {};
-    if (IsIntegerKind(kind)) return InfoOf(kind).missing;
+    if (IsIntegerKind(kind)) return InfoOf(kind).missing();
     if (IsGroupKind(kind)) {
         const std::vector<std::int32_t> group = GroupOfSeries(board);
         const bool zero = std::find(board.series.begin(), board.series.end(), 0) != board.series.end();
-        if (group.size() < 2) return zero ? plans::BoardLacksTwoButZero() : InfoOf(kind).missing;
+        if (group.size() < 2) return zero ? plans::BoardLacksTwoButZero() : InfoOf(kind).missing();
         if (kind == Kind::Problem && group.size() > 3) return plans::BoardHasTooMany(group.size(), zero);
         return plans::BoardLcmTooBig(zero);
     }
     const bool takes_any = kind != Kind::Factorise && kind != Kind::IsPrime && kind != Kind::Divisors;
-    if (takes_any || (!board.n && board.series.empty())) return InfoOf(kind).missing;
+    if (takes_any || (!board.n && board.series.empty())) return InfoOf(kind).missing();
     const plans::Need need = kind == Kind::Factorise ? plans::Need::Factorise
                              : kind == Kind::IsPrime ? plans::Need::IsPrime
                                                      : plans::Need::Divisors;

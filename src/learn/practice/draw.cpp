@@ -129,7 +129,7 @@ std::string UnfitGroup(const Plan& p, bool lcm) {
     const std::size_t count = p.group == 3 ? 3 : 2;
     if (drawing::FindGroup(SpanOf(p, kGroupLevels), GroupRulesFor(p, lcm, count))) return {};
     const std::int64_t available = std::max<std::int64_t>(0, p.range.high - std::max<std::int64_t>(p.range.low, 1) + 1);
-    if (available < static_cast<std::int64_t>(count)) return plans::RangeLacksGroup(lcm ? "m.c.m." : "m.c.d.", count);
+    if (available < static_cast<std::int64_t>(count)) return plans::RangeLacksGroup(lcm, count);
     return plans::RangeLacksSmallGroup(count, lcm);
 }
 

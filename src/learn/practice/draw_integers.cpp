@@ -146,7 +146,7 @@ Plan CleanedSigned(const Plan& plan) {
 std::string UnfitSigned(const Plan& p) {
     if (AtLevel(p)) return {};
     const std::int64_t nonzero = std::int64_t{p.range.high} - p.range.low + 1 - (p.range.low <= 0 && p.range.high >= 0);
-    return nonzero >= 2 ? std::string() : plans::kIntegerRangeTooSmall;
+    return nonzero >= 2 ? std::string() : plans::IntegerRangeTooSmall();
 }
 
 std::optional<Exercise> Sums(const Plan& p, Draws& draws) {

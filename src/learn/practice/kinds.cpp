@@ -23,6 +23,7 @@
 #include "learn/wording/steps.h"
 #include "numbers/arith.h"
 #include "numbers/notation.h"
+#include "util/translation.h"
 
 namespace learn {
 
@@ -81,14 +82,14 @@ std::string NoUnfit(const Plan&) { return {}; }
 // An operation with integers: what it asks first, how it is drawn, its key name.
 #define ENTEROS_OPERATION_KIND(KIND, NAME, KEY, DRAW, LEAD)                                                          \
     {                                                                                                                \
-        {Kind::KIND, NAME, Takes::Expression, plans::kNeedsExpression, KEY}, DRAW, draw::UnfitSigned,                \
+        {Kind::KIND, NAME, Takes::Expression, plans::NeedsExpression, KEY}, DRAW, draw::UnfitSigned,                 \
             [](const Exercise& e) { return questions::Calculate(LEAD, e.expression); }, ValueText, OperationKeyLine, \
             OperationCheck, OperationSolution, OperationSteps                                                        \
     }
 
 // In the order of Kind.
 const Rules kRules[] = {
-    {{Kind::Factorise, "Descomponer", Takes::N, plans::kNeedsN, "descomponer"},
+    {{Kind::Factorise, "Descomponer", Takes::N, plans::NeedsN, "descomponer"},
      draw::Factorise,
      draw::UnfitFactorise,
      [](const Exercise& e) { return questions::Factorise(First(e)); },
@@ -100,7 +101,7 @@ const Rules kRules[] = {
          return Joined(FactorisationWorking(f), TreeWorking(f));
      },
      [](const Exercise& e) { return FactoriseSteps(First(e)); }},
-    {{Kind::Gcd, "m.c.d.", Takes::Series, plans::kNeedsTwo, "mcd"},
+    {{Kind::Gcd, "m.c.d.", Takes::Series, plans::NeedsTwo, "mcd"},
      [](const Plan& p, Draws& d) { return draw::Group(p, d, false); },
      [](const Plan& p) { return draw::UnfitGroup(p, false); },
      [](const Exercise& e) { return questions::Group(true, e.numbers); },
@@ -109,7 +110,7 @@ const Rules kRules[] = {
      [](const Exercise& e, std::string_view a) { return CheckGcd(e.numbers, a); },
      [](const Exercise& e) { return GroupSolution(e.numbers); },
      [](const Exercise& e) { return GcdSteps(e.numbers); }},
-    {{Kind::Lcm, "m.c.m.", Takes::Series, plans::kNeedsTwo, "mcm"},
+    {{Kind::Lcm, "m.c.m.", Takes::Series, plans::NeedsTwo, "mcm"},
      [](const Plan& p, Draws& d) { return draw::Group(p, d, true); },
      [](const Plan& p) { return draw::UnfitGroup(p, true); },
      [](const Exercise& e) { return questions::Group(false, e.numbers); },
@@ -118,7 +119,7 @@ const Rules kRules[] = {
      [](const Exercise& e, std::string_view a) { return CheckLcm(e.numbers, a); },
      [](const Exercise& e) { return GroupSolution(e.numbers); },
      [](const Exercise& e) { return LcmSteps(e.numbers); }},
-    {{Kind::ToBase, "Pasar a base b", Takes::N, plans::kNeedsN, "a-base"},
+    {{Kind::ToBase, "Pasar a base b", Takes::N, plans::NeedsN, "a-base"},
      draw::Base,
      NoUnfit,
      [](const Exercise& e) { return questions::ToBase(First(e), e.base); },
@@ -127,7 +128,7 @@ const Rules kRules[] = {
      [](const Exercise& e, std::string_view a) { return CheckToBase(First(e), e.base, a); },
      ToBaseSolution,
      ToBaseStepsOf},
-    {{Kind::FromBase, "Pasar a decimal", Takes::N, plans::kNeedsN, "a-decimal"},
+    {{Kind::FromBase, "Pasar a decimal", Takes::N, plans::NeedsN, "a-decimal"},
      draw::Base,
      NoUnfit,
      FromBaseQuestion,
@@ -136,7 +137,7 @@ const Rules kRules[] = {
      FromBaseCheck,
      FromBaseSolution,
      FromBaseStepsOf},
-    {{Kind::IsPrime, "\u00BFEs primo?", Takes::N, plans::kNeedsN, "primo"},
+    {{Kind::IsPrime, "\u00BFEs primo?", Takes::N, plans::NeedsN, "primo"},
      draw::IsPrime,
      draw::UnfitIsPrime,
      [](const Exercise& e) { return questions::IsPrime(First(e)); },
@@ -145,7 +146,7 @@ const Rules kRules[] = {
      [](const Exercise& e, std::string_view a) { return CheckIsPrime(First(e), a); },
      [](const Exercise& e) { return PrimalityWorking(First(e), Detail::Worked); },
      [](const Exercise& e) { return IsPrimeSteps(First(e)); }},
-    {{Kind::Divisors, "Divisores de N", Takes::N, plans::kNeedsN, "divisores"},
+    {{Kind::Divisors, "Divisores de N", Takes::N, plans::NeedsN, "divisores"},
      draw::Divisors,
      draw::UnfitDivisors,
      [](const Exercise& e) { return questions::Divisors(First(e)); },
@@ -154,7 +155,7 @@ const Rules kRules[] = {
      [](const Exercise& e, std::string_view a) { return CheckDivisors(First(e), a); },
      [](const Exercise& e) { return DivisorsWorking(DivisorsOf(First(e)), Detail::Worked); },
      [](const Exercise& e) { return DivisorSteps(First(e)); }},
-    {{Kind::Problem, "Problemas de m.c.d. y m.c.m.", Takes::Series, plans::kNeedsTwo, "problemas"},
+    {{Kind::Problem, "Problemas de m.c.d. y m.c.m.", Takes::Series, plans::NeedsTwo, "problemas"},
      draw::Problem,
      draw::UnfitProblem,
      [](const Exercise& e) { return StoryOf(e).statement(e.numbers); },
@@ -165,7 +166,7 @@ const Rules kRules[] = {
      },
      [](const Exercise& e, std::string_view a) {
          const Story& s = StoryOf(e);
-         return CheckProblem(e.numbers, s.gcd, s.which, a);
+         return CheckProblem(e.numbers, s.gcd, s.which(), a);
      },
      [](const Exercise& e) { return ProblemSolution(StoryOf(e), e.numbers, GroupAnswer(e)); },
      [](const Exercise& e) {
@@ -174,7 +175,7 @@ const Rules kRules[] = {
          steps.insert(steps.end(), work.begin(), work.end());
          return steps;
      }},
-    {{Kind::Binary, "Base 2 (ida y vuelta)", Takes::N, plans::kNeedsN, "base-2"},
+    {{Kind::Binary, "Base 2 (ida y vuelta)", Takes::N, plans::NeedsN, "base-2"},
      draw::Binary,
      NoUnfit,
      [](const Exercise& e) { return e.from_base ? FromBaseQuestion(e) : questions::ToBase(First(e), 2); },
@@ -185,12 +186,12 @@ const Rules kRules[] = {
      },
      [](const Exercise& e) { return e.from_base ? FromBaseSolution(e) : ToBaseSolution(e); },
      [](const Exercise& e) { return e.from_base ? FromBaseStepsOf(e) : ToBaseStepsOf(e); }},
-    ENTEROS_OPERATION_KIND(IntegerSums, "Enteros: sumas y restas", "enteros-sumas", draw::Sums, questions::kSums),
+    ENTEROS_OPERATION_KIND(IntegerSums, "Enteros: sumas y restas", "enteros-sumas", draw::Sums, questions::Lead::Sums),
     ENTEROS_OPERATION_KIND(IntegerBrackets, "Enteros: quitar paréntesis", "enteros-parentesis", draw::Brackets,
-                           questions::kBrackets),
+                           questions::Lead::Brackets),
     ENTEROS_OPERATION_KIND(IntegerProducts, "Enteros: multiplicar y dividir", "enteros-productos", draw::Products,
-                           questions::kProducts),
-    {{Kind::IntegerOrder, "Enteros: ordenar", Takes::Series, plans::kNeedsTwoIntegers, "enteros-orden"},
+                           questions::Lead::Products),
+    {{Kind::IntegerOrder, "Enteros: ordenar", Takes::Series, plans::NeedsTwoIntegers, "enteros-orden"},
      draw::Order,
      draw::UnfitSigned,
      [](const Exercise& e) { return questions::Order(Wide(e.numbers)); },
@@ -203,12 +204,12 @@ const Rules kRules[] = {
      [](const Exercise& e) { return OrderSolution(Wide(e.numbers)); },
      [](const Exercise& e) { return OrderSteps(Wide(e.numbers)); }},
     ENTEROS_OPERATION_KIND(IntegerAbsolute, "Enteros: valor absoluto y opuesto", "enteros-absoluto", draw::Absolute,
-                           questions::kAbsolute),
+                           questions::Lead::Absolute),
     ENTEROS_OPERATION_KIND(IntegerPowers, "Enteros: potencias", "enteros-potencias", draw::SignedPowers,
-                           questions::kPowers),
+                           questions::Lead::Powers),
     ENTEROS_OPERATION_KIND(IntegerCombined, "Enteros: operaciones combinadas", "enteros-combinadas", draw::Combined,
-                           questions::kCombined),
-    {{Kind::IntegerProblem, "Enteros: problemas", Takes::Nothing, plans::kOwnStory, "enteros-problemas"},
+                           questions::Lead::Combined),
+    {{Kind::IntegerProblem, "Enteros: problemas", Takes::Nothing, plans::OwnStory, "enteros-problemas"},
      draw::SignedProblem,
      draw::UnfitSigned,
      [](const Exercise& e) { return SignedStoryOf(e).statement(e.numbers); },
@@ -220,7 +221,7 @@ const Rules kRules[] = {
                                                 story.answer(SignedProblemValue(e)), WithYearZero(e).has_value());
      },
      [](const Exercise& e, std::string_view a) {
-         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e), SignedStoryOf(e).signs, a);
+         return CheckSignedProblem(SignedProblemValue(e), SignSlips(e), WithYearZero(e), SignedStoryOf(e).signs(), a);
      },
      [](const Exercise& e) {
          const SignedStory& story = SignedStoryOf(e);
@@ -312,7 +313,32 @@ std::span<const KindInfo> Kinds() { return kInfos; }
 
 const KindInfo& InfoOf(Kind kind) { return RulesOf(kind).info; }
 
-std::string KindName(Kind kind) { return InfoOf(kind).name; }
+// The table keeps each name as written, for the test that they agree; this is the one shown.
+std::string KindName(Kind kind) {
+    switch (kind) {
+    case Kind::Factorise: return util::Tr("kinds", "Descomponer");
+    case Kind::Gcd: return util::Tr("writing", "m.c.d.");
+    case Kind::Lcm: return util::Tr("writing", "m.c.m.");
+    case Kind::ToBase: return util::Tr("kinds", "Pasar a base b");
+    case Kind::FromBase: return util::Tr("kinds", "Pasar a decimal");
+    case Kind::IsPrime: return util::Tr("kinds", "¿Es primo?");
+    case Kind::Divisors: return util::Tr("kinds", "Divisores de N");
+    case Kind::Problem:
+        //: %1 is m.c.d., %2 m.c.m.
+        return util::Fill(util::Tr("kinds", "Problemas de %1 y %2"),
+                          {util::Tr("writing", "m.c.d."), util::Tr("writing", "m.c.m.")});
+    case Kind::Binary: return util::Tr("kinds", "Base 2 (ida y vuelta)");
+    case Kind::IntegerSums: return util::Tr("kinds", "Enteros: sumas y restas");
+    case Kind::IntegerBrackets: return util::Tr("kinds", "Enteros: quitar paréntesis");
+    case Kind::IntegerProducts: return util::Tr("kinds", "Enteros: multiplicar y dividir");
+    case Kind::IntegerOrder: return util::Tr("kinds", "Enteros: ordenar");
+    case Kind::IntegerAbsolute: return util::Tr("kinds", "Enteros: valor absoluto y opuesto");
+    case Kind::IntegerPowers: return util::Tr("kinds", "Enteros: potencias");
+    case Kind::IntegerCombined: return util::Tr("kinds", "Enteros: operaciones combinadas");
+    case Kind::IntegerProblem: return util::Tr("kinds", "Enteros: problemas");
+    }
+    return {};
+}
 
 std::string Exercise::Question() const { return RulesOf(kind).question(*this); }
 std::string Exercise::Answer() const { return RulesOf(kind).answer(*this); }

@@ -73,9 +73,9 @@ Reply Session::Judge(std::string_view answer) {
 std::string Session::NoteText(Note note) {
     switch (note) {
     case Note::None: break;
-    case Note::WithHints: return hints::kCountsWithHints;
-    case Note::SolutionSeen: return hints::kSolutionSeen;
-    case Note::FirstAnswerCounts: return hints::kFirstAnswerCounts;
+    case Note::WithHints: return hints::CountsWithHints();
+    case Note::SolutionSeen: return hints::SolutionSeen();
+    case Note::FirstAnswerCounts: return hints::FirstAnswerCounts();
     }
     return {};
 }

@@ -50,7 +50,7 @@ void AppendQuestions(Document& d, const SheetRequest& request, const std::vector
                      std::size_t version, std::size_t versions) {
     d.push_back(Heading(sheet::Title(version, versions)));
     d.back().new_page = version > 0;
-    d.push_back(Text(sheet::kHeader));
+    d.push_back(Text(sheet::Header()));
     d.push_back(Text(Description(request)));
     for (std::size_t i = 0; i < exercises.size(); ++i) {
         d.push_back(Text(sheet::Item(i + 1, exercises[i].Question(), RoomFor(exercises[i].kind))));

@@ -92,9 +92,9 @@ Verdict NoYearZero();
 Verdict SignedWrongValue(const std::string& rule);
 Verdict SignedArithmetic();  // the operation written right, its result wrong
 
-// What a verdict adds in a practice session.
-inline constexpr const char* kCountsWithHints = " Cuenta como acierto con pistas.";
-inline constexpr const char* kSolutionSeen = " No suma: ya has visto la solución.";
-inline constexpr const char* kFirstAnswerCounts = " No suma: cuenta la primera respuesta.";
+// What a verdict adds in a practice session, each with a space before it.
+std::string CountsWithHints();
+std::string SolutionSeen();
+std::string FirstAnswerCounts();
 
 }  // namespace learn::hints

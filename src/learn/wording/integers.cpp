@@ -9,6 +9,7 @@
 #include "learn/wording/questions.h"
 #include "learn/wording/sections.h"
 #include "learn/wording/steps.h"
+#include "util/translation.h"
 
 namespace learn {
 
@@ -27,15 +28,18 @@ std::string Listed(const std::vector<std::int64_t>& numbers) {
 Document OrderSolution(const std::vector<std::int64_t>& numbers) {
     std::vector<std::int64_t> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
-    Document d{Heading("Ordenar n\u00FAmeros enteros"),
-               Text("En la recta num\u00E9rica, de dos n\u00FAmeros es menor el que est\u00E1 m\u00E1s a la "
-                    "izquierda. Cualquier negativo es menor que 0 y que cualquier positivo; entre dos negativos, es "
-                    "menor el de mayor valor absoluto, el que est\u00E1 m\u00E1s lejos del 0.")};
+    Document d{Heading(util::Tr("integers", "Ordenar números enteros")),
+               Text(util::Tr("integers",
+                             "En la recta numérica, de dos números es menor el que está más a la izquierda. Cualquier "
+                             "negativo es menor que 0 y que cualquier positivo; entre dos negativos, es menor el de "
+                             "mayor valor absoluto, el que está más lejos del 0."))};
     if (sorted.front() >= -kWidest && sorted.back() <= kWidest) {
         NumberLine line;
         line.shows = NumberLine::Shows::Points;
         line.points = numbers;
-        line.text = Listed(numbers) + " en la recta num\u00E9rica: de izquierda a derecha, " + Listed(sorted) + ".";
+        //: %1 lists the numbers as given, %2 the same numbers from least to greatest
+        line.text = util::Fill(util::Tr("integers", "%1 en la recta numérica: de izquierda a derecha, %2."),
+                               {Listed(numbers), Listed(sorted)});
         d.push_back(NumberLineBlock(std::move(line)));
     }
     d.push_back(Formula(questions::OrderKey(numbers)));
@@ -44,27 +48,25 @@ Document OrderSolution(const std::vector<std::int64_t>& numbers) {
 
 std::vector<std::string> OrderSteps(const std::vector<std::int64_t>& numbers) {
     std::vector<std::string> steps{
-        "Imagina los n\u00FAmeros en la recta num\u00E9rica: el menor es el que est\u00E1 "
-        "m\u00E1s a la izquierda."};
+        util::Tr("integers", "Imagina los números en la recta numérica: el menor es el que está más a la izquierda.")};
     const auto negatives = std::count_if(numbers.begin(), numbers.end(), [](std::int64_t n) { return n < 0; });
     if (negatives > 0 && negatives < static_cast<std::ptrdiff_t>(numbers.size()))
-        steps.push_back("Los negativos van antes que el 0 y que los positivos.");
+        steps.push_back(util::Tr("integers", "Los negativos van antes que el 0 y que los positivos."));
     if (negatives >= 2)
-        steps.push_back(
-            "Entre dos negativos es menor el de mayor valor absoluto: el que est\u00E1 m\u00E1s lejos "
-            "del 0.");
+        steps.push_back(util::Tr(
+            "integers", "Entre dos negativos es menor el de mayor valor absoluto: el que está más lejos del 0."));
     return steps;
 }
 
 std::vector<std::string> SignedProblemSteps(const SignedStory& story) {
-    std::vector<std::string> steps{std::string(story.signs) + "."};
+    std::vector<std::string> steps{story.signs() + "."};
     if (story.years)
-        steps.push_back(
-            "Cuidado: no hay a\u00F1o 0. Al pasar de antes de Cristo a despu\u00E9s de Cristo, se "
-            "suma 1 a lo que da la operaci\u00F3n.");
-    steps.push_back(
-        "\u00BFQu\u00E9 datos llevan signo \u2212? Escribe la operaci\u00F3n con cada dato con su signo "
-        "y calc\u00FAlala.");
+        steps.push_back(util::Tr("integers",
+                                 "Cuidado: no hay año 0. Al pasar de antes de Cristo a después de Cristo, se suma 1 a "
+                                 "lo que da la operación."));
+    steps.push_back(util::Tr("integers",
+                             "¿Qué datos llevan signo −? Escribe la operación con cada dato con su signo y "
+                             "calcúlala."));
     return steps;
 }
 

@@ -13,20 +13,19 @@ namespace learn::plans {
 // What the kinds that take one number need of it.
 enum class Need { Factorise, IsPrime, Divisors };
 
-inline constexpr const char* kNeedsN = "Escribe antes un número en la ventana principal.";
-inline constexpr const char* kNeedsTwo = "La serie necesita al menos dos números.";
-inline constexpr const char* kNeedsExpression =
-    "Calcula antes una operación en el panel de operaciones de la ventana principal.";
-inline constexpr const char* kNeedsTwoIntegers = "La serie necesita al menos dos números distintos.";
-inline constexpr const char* kOwnStory = "Los problemas con enteros no se toman de la calculadora: pulsa «Nuevo».";
-inline constexpr const char* kIntegerRangeTooSmall =
-    "Para este ejercicio el rango tiene que tener al menos dos números distintos de 0; puede incluir "
-    "negativos (por ejemplo, desde −20 hasta 20).";
+// What to say when the board has nothing for a kind.
+std::string NeedsN();
+std::string NeedsTwo();
+std::string NeedsExpression();
+std::string NeedsTwoIntegers();
+std::string OwnStory();  // the word problems with integers never take the board
+// A range that cannot give an exercise with integers.
+std::string IntegerRangeTooSmall();
 
 // The range has no number the kind can use.
 std::string RangeLacksNumber(Need need);
-// The range has fewer than `count` distinct numbers above 0 for the m.c.d. or m.c.m. (`name`).
-std::string RangeLacksGroup(const char* name, std::size_t count);
+// The range has fewer than `count` distinct numbers above 0 for the m.c.m. (`lcm`) or the m.c.d.
+std::string RangeLacksGroup(bool lcm, std::size_t count);
 // No `count` numbers of the range have an m.c.m. within the program's range (`lcm`) or within
 // what the program can work out.
 std::string RangeLacksSmallGroup(std::size_t count, bool lcm);

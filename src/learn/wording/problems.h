@@ -21,10 +21,10 @@ struct Story {
     int scale;   // at a level, its numbers are the level's times this (centimetres of a room)
     // The statement for two or three numbers.
     std::string (*statement)(const std::vector<std::int32_t>& numbers);
-    const char* which;  // which one it asks for and why
+    std::string (*which)();  // which one it asks for and why
     // The answer in words: "Cada baldosa mide 120 cm de lado."
     std::string (*result)(std::int64_t answer);
-    const char* unit;  // after the number in the key: "cm", "minutos"
+    std::string (*unit)();  // after the number in the key: "cm", "minutos"
 };
 
 std::span<const Story> Stories();
@@ -51,7 +51,7 @@ struct SignedStory {
     std::size_t count;                          // how many amounts it tells
     bool years = false;                         // a date: there is no year 0
     // Which of its amounts carry "−" and which "+", in its own words, with an example.
-    const char* signs = "";
+    std::string (*signs)() = nullptr;
 };
 
 std::span<const SignedStory> SignedStories();

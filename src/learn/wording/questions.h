@@ -30,14 +30,10 @@ std::string IsPrimeKeyLine(const FactorWork& f);  // "91 no es primo: 91 = 7 · 
 std::string DivisorsKey(const DivisorWork& w);    // "1, 2, 3, 6"
 std::string DivisorsKeyLine(const DivisorWork& w);
 
-// Integers: what each operation exercise asks before its expression.
-inline constexpr const char* kSums = "Calcula: ";
-inline constexpr const char* kBrackets = "Quita los paréntesis y calcula: ";
-inline constexpr const char* kProducts = "Calcula aplicando la regla de los signos: ";
-inline constexpr const char* kAbsolute = "Calcula: ";
-inline constexpr const char* kPowers = "Calcula: ";
-inline constexpr const char* kCombined = "Calcula respetando la jerarquía de las operaciones: ";
-std::string Calculate(const char* lead, const std::string& expression);
+// Integers: each operation exercise asks with its own words before its expression: "Calcula: …",
+// "Quita los paréntesis y calcula: …".
+enum class Lead { Sums, Brackets, Products, Absolute, Powers, Combined };
+std::string Calculate(Lead lead, const std::string& expression);
 std::string CalculateKeyLine(const std::string& expression, const std::string& value);  // "… = −3"
 // Ordering: "Escribe < o > entre −8 y −3.", "Ordena de menor a mayor: 5, −3, 0 y −8."
 std::string Order(const std::vector<std::int64_t>& numbers);

@@ -10,11 +10,11 @@
 
 namespace learn::sheet {
 
-inline constexpr const char* kKeyHeading = "Soluciones";
-inline constexpr const char* kHeader =
-    "Nombre: ______________________________   Curso: __________   Fecha: ____________";
+// The line for the pupil's name, class and date.
+std::string Header();
 
-// "Hoja de ejercicios — Versión A" (without the version when there is one), and the key's.
+// "Hoja de ejercicios — Versión A" (without the version when there is one), and the key's,
+// "Soluciones — Versión A".
 std::string Title(std::size_t version, std::size_t versions);
 std::string KeyTitle(std::size_t version, std::size_t versions);
 // "Nivel 2. Semilla 11 (...)", or "Números de 2 a 100. Semilla 11 (...)" for a range (level 0).
