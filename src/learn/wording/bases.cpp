@@ -112,7 +112,7 @@ Document BitGroupsWorking(std::int32_t n, const std::vector<int>& bases, bool pa
         d.push_back(Text(util::Fill(util::Tr("bases",
                                              "Como %1 = %2, cada grupo de %3 cifras binarias da una cifra en "
                                              "base %1:"),
-                                    {S(base), "2" + Superscript(bits), S(bits)})));
+                                    {S(base), std::string("2").append(Superscript(bits)), S(bits)})));
         Table t;
         t.rows.resize(2);
         for (const BitGroup& g : BitGroups(n, bits)) {

@@ -367,7 +367,8 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
         if (node == nullptr) return std::nullopt;
         const Integer& a = expr::ValueOf(node->inner);
         if (abs(a) > kLongestJump) return std::nullopt;
-        const std::string written = kind == Kind::Abs ? "|" + Said(a) + "|" : "op(" + Said(a) + ")";
+        const std::string said = Said(a);
+        const std::string written = kind == Kind::Abs ? "|" + said + "|" : "op(" + said + ")";
         if (kind == Kind::Abs)
             return NumberLine{NumberLine::Shows::Distance, a.get_si(), 0, DistanceText(written, a), {}};
         return NumberLine{NumberLine::Shows::Opposite, a.get_si(), Integer(-a).get_si(), OppositeText(written, a), {}};
