@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "util/translation.h"
+
 namespace learn {
 
 namespace {
@@ -66,9 +68,16 @@ std::string JoinList(const std::vector<std::string>& items, const std::string& l
     return out;
 }
 
+std::string JoinList(const std::vector<std::string>& items) {
+    //: joins the last two items of a list: "a, b y c"; keep the spaces
+    return JoinList(items, util::Tr("writing", " y "));
+}
+
 std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last) {
     return JoinList(Texts(numbers), last);
 }
+
+std::string NumberList(const std::vector<std::int32_t>& numbers) { return JoinList(Texts(numbers)); }
 
 std::string ShortList(const std::vector<std::int32_t>& numbers) {
     if (numbers.size() <= kListedInFull) return NumberList(numbers);
@@ -77,7 +86,9 @@ std::string ShortList(const std::vector<std::int32_t>& numbers) {
 }
 
 std::string NamesOf(const std::vector<std::int32_t>& numbers) {
-    return numbers.size() <= 6 ? NumberList(numbers) : "los " + std::to_string(numbers.size()) + " números";
+    if (numbers.size() <= 6) return NumberList(numbers);
+    //: many numbers named at once; %1 is how many
+    return util::Fill(util::Tr("writing", "los %1 números"), {std::to_string(numbers.size())});
 }
 
 std::string Applied(const std::string& name, const std::vector<std::string>& arguments) {
@@ -104,9 +115,13 @@ std::string QuotientText(std::int64_t n, std::int64_t d, std::int64_t q) {
 
 std::string DivisionText(std::int64_t n, std::int64_t d) {
     const std::int64_t r = n % d;
-    return QuotientText(n, d, n / d) + (r == 0   ? " y no sobra nada"
-                                        : r == 1 ? " y sobra 1"
-                                                 : " y sobran " + NumberText(r));
+    const std::string quotient = QuotientText(n, d, n / d);
+    //: %1 is a division with its quotient: "91 : 7 = 13"
+    if (r == 0) return util::Fill(util::Tr("writing", "%1 y no sobra nada"), {quotient});
+    //: %1 is a division with its quotient: "91 : 9 = 10"
+    if (r == 1) return util::Fill(util::Tr("writing", "%1 y sobra 1"), {quotient});
+    //: %1 is a division with its quotient: "91 : 8 = 11", %2 the remainder
+    return util::Fill(util::Tr("writing", "%1 y sobran %2"), {quotient, NumberText(r)});
 }
 
 std::string EuclidLine(const EuclidRow& row) {
@@ -132,9 +147,14 @@ std::string PrimeProductText(std::int32_t n) {
 std::string RootText(std::int32_t n) {
     const std::int64_t root = IntegerRoot(n);
     if (root * root == n) return "\u221A" + NumberText(n) + " = " + NumberText(root);
-    return "\u221A" + NumberText(n) + ", que está entre " + NumberText(root) + " y " + NumberText(root + 1);
+    //: %1 is a square root, "√97"; %2 and %3 the whole numbers it lies between
+    return util::Fill(util::Tr("writing", "%1, que está entre %2 y %3"),
+                      {"\u221A" + NumberText(n), NumberText(root), NumberText(root + 1)});
 }
 
-std::string PrimesUpToRoot(std::int32_t n) { return "los primos hasta " + RootText(n); }
+std::string PrimesUpToRoot(std::int32_t n) {
+    //: %1 is a square root: "√97, que está entre 9 y 10" or "√49 = 7"
+    return util::Fill(util::Tr("writing", "los primos hasta %1"), {RootText(n)});
+}
 
 }  // namespace learn

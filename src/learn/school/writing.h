@@ -34,10 +34,13 @@ std::string NumberText(std::int64_t n);
 // The same for a number given by its decimal digits.
 std::string NumberText(const std::string& digits);
 
-// Items as a Spanish list: "a", "a y b", "a, b y c"; `last` joins the last two ("a, b ni c").
-std::string JoinList(const std::vector<std::string>& items, const std::string& last = " y ");
+// Items as a list in the interface's language: "a", "a y b", "a, b y c"; `last` joins the last two
+// instead ("a, b ni c").
+std::string JoinList(const std::vector<std::string>& items);
+std::string JoinList(const std::vector<std::string>& items, const std::string& last);
 // Numbers so listed, each as NumberText writes it.
-std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last = " y ");
+std::string NumberList(const std::vector<std::int32_t>& numbers);
+std::string NumberList(const std::vector<std::int32_t>& numbers, const std::string& last);
 // A list of up to kListedInFull numbers in full ("2, 3, 5 y 7"); a longer one shortened to its
 // first three and its last ("2, 3, 5, …, 43").
 inline constexpr std::size_t kListedInFull = 10;

@@ -12,6 +12,7 @@
 #include "learn/school/expressions.h"
 #include "learn/school/writing.h"
 #include "learn/wording/sections.h"
+#include "util/translation.h"
 
 namespace learn {
 
@@ -21,8 +22,6 @@ using expr::NodePtr;
 
 namespace {
 
-const char* const kHeading = "Operaciones combinadas";
-const char* const kOtherWay = "Otra forma: quitando primero los par\u00E9ntesis";
 constexpr std::size_t kShortDigits = 24;  // a longer number is named by its size in a sentence
 constexpr long kLongestJump = 20;         // a number line is drawn from −20 to 20 at most
 
@@ -30,7 +29,9 @@ constexpr long kLongestJump = 20;         // a number line is drawn from −20 t
 std::string Said(const Integer& v) {
     const std::string digits = Integer(abs(v)).get_str();
     if (digits.size() > kShortDigits)
-        return "un n\u00FAmero de " + NumberText(std::to_string(digits.size())) + " cifras";
+        //: a very long number named in a sentence; %1 is its number of digits
+        return util::Fill(util::Tr("combined", "un n\u00FAmero de %1 cifras"),
+                          {NumberText(std::to_string(digits.size()))});
     return (v < 0 ? "\u2212" : "") + NumberText(digits);
 }
 
@@ -44,20 +45,21 @@ std::string Capitalized(std::string text) {
 std::vector<std::string> Operations(unsigned did, bool inside = false) {
     std::vector<std::string> names;
     if (did & expr::kPowerAsProduct)
-        names.emplace_back("la potencia se escribe como producto");
+        names.push_back(util::Tr("combined", "la potencia se escribe como producto"));
     else if (did & expr::kPowers)
-        names.emplace_back("potencias");
-    if (did & expr::kRoots) names.emplace_back("ra\u00EDces");
-    if (did & expr::kAbsolute) names.emplace_back("valor absoluto");
-    if (did & expr::kOpposite) names.emplace_back("opuesto");
-    if (did & expr::kProducts) names.emplace_back("multiplicaciones y divisiones de izquierda a derecha");
+        names.push_back(util::Tr("combined", "potencias"));
+    if (did & expr::kRoots) names.push_back(util::Tr("combined", "raíces"));
+    if (did & expr::kAbsolute) names.push_back(util::Tr("combined", "valor absoluto"));
+    if (did & expr::kOpposite) names.push_back(util::Tr("combined", "opuesto"));
+    if (did & expr::kProducts)
+        names.push_back(util::Tr("combined", "multiplicaciones y divisiones de izquierda a derecha"));
     if (did & expr::kTogether)
-        names.emplace_back("se suman los n\u00FAmeros del mismo signo");
+        names.push_back(util::Tr("combined", "se suman los n\u00FAmeros del mismo signo"));
     else if (did & expr::kSums)
-        names.emplace_back("sumas y restas de izquierda a derecha");
+        names.push_back(util::Tr("combined", "sumas y restas de izquierda a derecha"));
     if (did & expr::kUnbracket)
-        names.emplace_back(inside ? "se quitan los par\u00E9ntesis de los n\u00FAmeros"
-                                  : "se quitan los par\u00E9ntesis");
+        names.push_back(inside ? util::Tr("combined", "se quitan los par\u00E9ntesis de los n\u00FAmeros")
+                               : util::Tr("combined", "se quitan los par\u00E9ntesis"));
     return names;
 }
 
@@ -66,20 +68,20 @@ std::vector<std::string> SignRules(unsigned did) {
     std::vector<std::string> rules;
     const bool power = (did & expr::kPowers) && !(did & expr::kPowerAsProduct);
     if (did & expr::kEvenPower)
-        rules.emplace_back(power ? "base negativa y exponente par: positivo"
-                                 : "n\u00FAmero par de factores negativos: positivo");
+        rules.push_back(power ? util::Tr("combined", "base negativa y exponente par: positivo")
+                              : util::Tr("combined", "n\u00FAmero par de factores negativos: positivo"));
     if (did & expr::kOddPower)
-        rules.emplace_back(power ? "base negativa y exponente impar: negativo"
-                                 : "n\u00FAmero impar de factores negativos: negativo");
-    if (did & expr::kMinusOfPower) rules.emplace_back("el signo menos no forma parte de la base");
+        rules.push_back(power ? util::Tr("combined", "base negativa y exponente impar: negativo")
+                              : util::Tr("combined", "n\u00FAmero impar de factores negativos: negativo"));
+    if (did & expr::kMinusOfPower) rules.push_back(util::Tr("combined", "el signo menos no forma parte de la base"));
     if (did & expr::kMinusBracket)
-        rules.emplace_back("un menos delante del par\u00E9ntesis cambia los signos de dentro");
-    if (did & expr::kMinusMinus) rules.emplace_back("menos por menos, m\u00E1s");
-    if (did & expr::kPlusMinus) rules.emplace_back("m\u00E1s por menos, menos");
-    if (did & expr::kMinusPlus) rules.emplace_back("menos por m\u00E1s, menos");
-    if (did & expr::kMinusMinusDiv) rules.emplace_back("menos entre menos, m\u00E1s");
-    if (did & expr::kPlusMinusDiv) rules.emplace_back("m\u00E1s entre menos, menos");
-    if (did & expr::kMinusPlusDiv) rules.emplace_back("menos entre m\u00E1s, menos");
+        rules.push_back(util::Tr("combined", "un menos delante del par\u00E9ntesis cambia los signos de dentro"));
+    if (did & expr::kMinusMinus) rules.push_back(util::Tr("combined", "menos por menos, m\u00E1s"));
+    if (did & expr::kPlusMinus) rules.push_back(util::Tr("combined", "m\u00E1s por menos, menos"));
+    if (did & expr::kMinusPlus) rules.push_back(util::Tr("combined", "menos por m\u00E1s, menos"));
+    if (did & expr::kMinusMinusDiv) rules.push_back(util::Tr("combined", "menos entre menos, m\u00E1s"));
+    if (did & expr::kPlusMinusDiv) rules.push_back(util::Tr("combined", "m\u00E1s entre menos, menos"));
+    if (did & expr::kMinusPlusDiv) rules.push_back(util::Tr("combined", "menos entre m\u00E1s, menos"));
     return rules;
 }
 
@@ -89,20 +91,28 @@ std::string Joined(const std::vector<std::string>& parts, const char* joint) {
     return out;
 }
 
+// The operations done inside brackets or bars: "primero los paréntesis (sumas y restas…)".
+std::string Inside(const expr::Line& line) {
+    const std::string done = Joined(Operations(line.inside, true), "; ");
+    const bool brackets = line.did & expr::kWithinBrackets, bars = line.did & expr::kWithinBars;
+    if (brackets && bars)
+        //: %1 lists the operations done inside, separated by «; »
+        return util::Fill(util::Tr("combined", "primero los par\u00E9ntesis y las barras (%1)"), {done});
+    if (bars)
+        //: %1 lists the operations done inside, separated by «; »
+        return util::Fill(util::Tr("combined", "primero dentro de las barras del valor absoluto (%1)"), {done});
+    //: %1 lists the operations done inside, separated by «; »
+    return util::Fill(util::Tr("combined", "primero los par\u00E9ntesis (%1)"), {done});
+}
+
 // What was done to reach a line: "Primero los paréntesis (sumas y restas…); multiplicaciones…;
 // menos por menos, más".
 std::string Reason(const expr::Line& line) {
     std::vector<std::string> parts;
-    if (line.inside != 0) {
-        const bool brackets = line.did & expr::kWithinBrackets, bars = line.did & expr::kWithinBars;
-        const std::string where = brackets && bars ? "primero los par\u00E9ntesis y las barras"
-                                  : bars           ? "primero dentro de las barras del valor absoluto"
-                                                   : "primero los par\u00E9ntesis";
-        parts.push_back(where + " (" + Joined(Operations(line.inside, true), "; ") + ")");
-    }
+    if (line.inside != 0) parts.push_back(Inside(line));
     for (std::string& name : Operations(line.did)) parts.push_back(std::move(name));
     for (std::string& rule : SignRules(line.did | line.inside)) parts.push_back(std::move(rule));
-    if (parts.empty()) return "Ya es un n\u00FAmero entero";
+    if (parts.empty()) return util::Tr("combined", "Ya es un n\u00FAmero entero");
     return Capitalized(Joined(parts, "; "));
 }
 
@@ -122,27 +132,43 @@ Steps StepsOf(const std::vector<expr::Line>& lines, std::string title) {
 std::string FaultText(const expr::Fault& fault) {
     switch (fault.why) {
     case expr::Fault::Why::NotExact:
-        return "La divisi\u00F3n " + Said(fault.a) + " : " + Said(fault.b) + " no es exacta: " + Said(fault.a) +
-               " no es m\u00FAltiplo de " + Said(fault.b) + ", y el cociente no es un n\u00FAmero entero.";
+        //: %1 is the dividend, %2 the divisor
+        return util::Fill(util::Tr("combined",
+                                   "La divisi\u00F3n %1 : %2 no es exacta: %1 no es m\u00FAltiplo de %2, "
+                                   "y el cociente no es un n\u00FAmero entero."),
+                          {Said(fault.a), Said(fault.b)});
     case expr::Fault::Why::ByZero:
-        return "Hay que dividir " + Said(fault.a) + " entre 0, y entre 0 no se puede dividir.";
+        return util::Fill(util::Tr("combined", "Hay que dividir %1 entre 0, y entre 0 no se puede dividir."),
+                          {Said(fault.a)});
     case expr::Fault::Why::NotSquare:
-        return Said(fault.a) + " no es un cuadrado perfecto: su ra\u00EDz cuadrada no es un n\u00FAmero entero.";
+        return util::Fill(
+            util::Tr("combined", "%1 no es un cuadrado perfecto: su ra\u00EDz cuadrada no es un n\u00FAmero entero."),
+            {Said(fault.a)});
     case expr::Fault::Why::NegativeRoot:
-        return "Hay que hallar la ra\u00EDz cuadrada de " + Said(fault.a) +
-               ", y un n\u00FAmero negativo no tiene ra\u00EDz cuadrada: ning\u00FAn n\u00FAmero multiplicado por "
-               "s\u00ED mismo da negativo.";
-    case expr::Fault::Why::ZeroToZero: return "Hay que calcular 0\u2070, y 0\u2070 no tiene valor.";
+        return util::Fill(util::Tr("combined",
+                                   "Hay que hallar la ra\u00EDz cuadrada de %1, y un n\u00FAmero negativo no "
+                                   "tiene ra\u00EDz cuadrada: ning\u00FAn n\u00FAmero multiplicado por "
+                                   "s\u00ED mismo da negativo."),
+                          {Said(fault.a)});
+    case expr::Fault::Why::ZeroToZero:
+        return util::Tr("combined", "Hay que calcular 0\u2070, y 0\u2070 no tiene valor.");
     case expr::Fault::Why::NegativeExponent:
-        return "Hay una potencia de exponente " + Said(fault.a) +
-               ", y aqu\u00ED los exponentes son n\u00FAmeros naturales (0, 1, 2\u2026).";
+        return util::Fill(util::Tr("combined",
+                                   "Hay una potencia de exponente %1, y aqu\u00ED los exponentes son "
+                                   "n\u00FAmeros naturales (0, 1, 2\u2026)."),
+                          {Said(fault.a)});
     case expr::Fault::Why::TooBig:
-        return "Un resultado tendr\u00EDa m\u00E1s de " + NumberText(std::to_string(expr::kMostDigits)) +
-               " cifras: es demasiado grande para escribirlo.";
+        //: %1 is the largest number of digits allowed
+        return util::Fill(util::Tr("combined",
+                                   "Un resultado tendría más de %1 cifras: es demasiado grande "
+                                   "para escribirlo."),
+                          {NumberText(std::to_string(expr::kMostDigits))});
     case expr::Fault::Why::TooLongLine:
-        return "Una l\u00EDnea del c\u00E1lculo tendr\u00EDa m\u00E1s de " +
-               NumberText(std::to_string(expr::kMostLineDigits)) +
-               " cifras: es demasiado larga para escribirla paso a paso.";
+        //: %1 is the largest number of digits allowed in a line
+        return util::Fill(util::Tr("combined",
+                                   "Una línea del cálculo tendría más de %1 cifras: es "
+                                   "demasiado larga para escribirla paso a paso."),
+                          {NumberText(std::to_string(expr::kMostLineDigits))});
     }
     return {};
 }
@@ -151,62 +177,127 @@ namespace {
 
 // Where reading stopped, to start a sentence: "Al principio", "Después de «2 + »".
 std::string Where(const ExpressionStop& stop) {
-    if (stop.before.find_first_not_of(' ') == std::string::npos) return "Al principio";
-    return "Despu\u00E9s de \u00AB" + stop.before + "\u00BB";
+    if (stop.before.find_first_not_of(' ') == std::string::npos)
+        //: begins a sentence on where reading stopped: "Al principio hay «x»…"
+        return util::Tr("combined", "Al principio");
+    //: begins a sentence on where reading stopped; %1 is what was read before
+    return util::Fill(util::Tr("combined", "Despu\u00E9s de \u00AB%1\u00BB"), {stop.before});
+}
+
+// A sentence on where reading stopped: %1 in `pattern` is Where, %2 what was found there.
+std::string Stopped(const ExpressionStop& stop, const std::string& pattern) {
+    return util::Fill(pattern, {Where(stop), stop.found});
+}
+
+// Two signs side by side: the second goes in brackets with its number, as in the example.
+std::string TwoSigns(const ExpressionStop& stop) {
+    const std::string sign = stop.found == "+" ? "+" : "\u2212";
+    const bool first = stop.before.find_first_not_of(" +-\u2013\u2212") == std::string::npos;
+    //: %1 is where reading stopped, %2 an example such as «3 + (−2)»
+    return util::Fill(util::Tr("combined",
+                               "%1 hay dos signos seguidos: el segundo va entre par\u00E9ntesis con su "
+                               "n\u00FAmero, como en %2."),
+                      {Where(stop), first ? "\u2212(" + sign + "3)" : "3 + (" + sign + "2)"});
 }
 
 }  // namespace
 
 std::string StopText(const ExpressionStop& stop) {
     using Why = ExpressionStop::Why;
-    const std::string found = "\u00AB" + stop.found + "\u00BB";
     switch (stop.why) {
-    case Why::Empty:
-        return "Escribe una operaci\u00F3n, por ejemplo 14 + (3 \u2212 5) \u00B7 6 \u2212 2 \u00B7 (\u22125).";
+    case Why::Empty: return util::Tr("combined", "Escribe una operación, por ejemplo 14 + (3 − 5) · 6 − 2 · (−5).");
     case Why::Unknown:
-        return Where(stop) + " hay " + found +
-               ", que no es parte de una operaci\u00F3n: escribe n\u00FAmeros enteros, los signos + \u2212 \u00B7 : ^, "
-               "par\u00E9ntesis, |\u2026|, \u221A y op(\u2026).";
+        //: %1 is where reading stopped ("Al principio", "Después de «2 + »"), %2 what was found there
+        return Stopped(stop, util::Tr("combined",
+                                      "%1 hay \u00AB%2\u00BB, que no es parte de una operaci\u00F3n: escribe "
+                                      "n\u00FAmeros enteros, los signos + \u2212 \u00B7 : ^, "
+                                      "par\u00E9ntesis, |\u2026|, \u221A y op(\u2026)."));
     case Why::Decimal:
-        return Where(stop) + " hay " + found +
-               ": aqu\u00ED solo hay n\u00FAmeros enteros, sin decimales; los miles se separan con un espacio "
-               "(12 345).";
+        //: %1 is where reading stopped, %2 what was found there
+        return Stopped(stop, util::Tr("combined",
+                                      "%1 hay \u00AB%2\u00BB: aqu\u00ED solo hay n\u00FAmeros enteros, sin "
+                                      "decimales; los miles se separan con un espacio (12 345)."));
     case Why::NumberExpected:
         if (stop.found.empty())
-            return "La operaci\u00F3n acaba en \u00AB" + stop.before + "\u00BB: falta un n\u00FAmero al final.";
-        return Where(stop) + " falta un n\u00FAmero antes de " + found + ".";
-    case Why::TwoSigns: {
-        const std::string sign = stop.found == "+" ? "+" : "\u2212";
-        const bool first = stop.before.find_first_not_of(" +-\u2013\u2212") == std::string::npos;
-        return Where(stop) +
-               " hay dos signos seguidos: el segundo va entre par\u00E9ntesis con su n\u00FAmero, como en " +
-               (first ? "\u2212(" + sign + "3)." : "3 + (" + sign + "2).");
-    }
+            //: %1 is the end of what was written
+            return util::Fill(
+                util::Tr("combined", "La operaci\u00F3n acaba en \u00AB%1\u00BB: falta un n\u00FAmero al final."),
+                {stop.before});
+        //: %1 is where reading stopped, %2 what was found there
+        return Stopped(stop, util::Tr("combined", "%1 falta un n\u00FAmero antes de \u00AB%2\u00BB."));
+    case Why::TwoSigns: return TwoSigns(stop);
     case Why::SideBySide:
-        return Where(stop) + " falta una operaci\u00F3n (+, \u2212, \u00B7 o :) antes de " + found + ".";
+        //: %1 is where reading stopped, %2 what was found there
+        return Stopped(
+            stop, util::Tr("combined", "%1 falta una operaci\u00F3n (+, \u2212, \u00B7 o :) antes de \u00AB%2\u00BB."));
     case Why::Unclosed:
-        return Where(stop) + " se abre " + found + " y no se cierra: falta " +
-               (stop.found == "|" ? std::string("la otra barra |") : "su cierre") + ".";
-    case Why::Unopened: return Where(stop) + " sobra " + found + ": no hay nada abierto que cerrar.";
+        if (stop.found == "|")
+            //: %1 is where reading stopped, %2 the bar | left open
+            return Stopped(stop,
+                           util::Tr("combined", "%1 se abre \u00AB%2\u00BB y no se cierra: falta la otra barra |."));
+        //: %1 is where reading stopped, %2 the bracket left open
+        return Stopped(stop, util::Tr("combined", "%1 se abre \u00AB%2\u00BB y no se cierra: falta su cierre."));
+    case Why::Unopened:
+        //: %1 is where reading stopped, %2 what was found there
+        return Stopped(stop, util::Tr("combined", "%1 sobra \u00AB%2\u00BB: no hay nada abierto que cerrar."));
     case Why::Mismatch:
-        return Where(stop) + " hay " + found +
-               ", que no cierra lo que est\u00E1 abierto: ( se cierra con ), [ con ], { con } y | con |.";
-    case Why::EmptyBracket: return Where(stop) + " hay " + found + " sin nada dentro.";
+        //: %1 is where reading stopped, %2 what was found there
+        return Stopped(stop, util::Tr("combined",
+                                      "%1 hay \u00AB%2\u00BB, que no cierra lo que est\u00E1 abierto: ( se "
+                                      "cierra con ), [ con ], { con } y | con |."));
+    case Why::EmptyBracket:
+        //: %1 is where reading stopped, %2 the brackets found empty
+        return Stopped(stop, util::Tr("combined", "%1 hay \u00AB%2\u00BB sin nada dentro."));
     case Why::NegativeExponent:
-        return Where(stop) + " hay un exponente negativo: aqu\u00ED los exponentes son n\u00FAmeros naturales.";
-    case Why::OpWithout: return "El opuesto se escribe con par\u00E9ntesis, como op(\u22125).";
+        //: %1 is where reading stopped
+        return Stopped(stop, util::Tr("combined",
+                                      "%1 hay un exponente negativo: aqu\u00ED los exponentes son "
+                                      "n\u00FAmeros naturales."));
+    case Why::OpWithout: return util::Tr("combined", "El opuesto se escribe con paréntesis, como op(−5).");
     case Why::TooLong:
-        return "Hay un n\u00FAmero de m\u00E1s de " + NumberText(std::to_string(expr::kMostDigits)) + " cifras.";
-    case Why::TooDeep: return "Hay demasiados par\u00E9ntesis unos dentro de otros.";
+        //: %1 is the largest number of digits allowed
+        return util::Fill(util::Tr("combined", "Hay un n\u00FAmero de m\u00E1s de %1 cifras."),
+                          {NumberText(std::to_string(expr::kMostDigits))});
+    case Why::TooDeep: return util::Tr("combined", "Hay demasiados par\u00E9ntesis unos dentro de otros.");
     }
     return {};
 }
 
 namespace {
 
-std::string Units(const Integer& n) { return Said(n) + (n == 1 ? " unidad" : " unidades"); }
-// "se avanzan 4 unidades", "se avanza 1 unidad".
-std::string Moves(const char* verb, const Integer& n) { return std::string(verb) + (n == 1 ? " " : "n ") + Units(n); }
+// A distance on the number line: "1 unidad", "4 unidades".
+std::string Units(const Integer& n) {
+    if (n == 1)
+        //: a distance on the number line; %1 is 1
+        return util::Fill(util::Tr("combined", "%1 unidad"), {Said(n)});
+    //: a distance on the number line; %1 is the number of units
+    return util::Fill(util::Tr("combined", "%1 unidades"), {Said(n)});
+}
+
+// The jump of a sum from a to a + b on the number line.
+std::string JumpText(const std::string& sum, const Integer& a, const Integer& b, const Integer& to) {
+    std::string pattern;
+    if (b == 1)
+        //: %1 is the sum, %2 where it starts, %3 is 1, %4 where it ends
+        pattern = util::Tr(
+            "combined", "%1 en la recta num\u00E9rica: desde %2 se avanza %3 unidad hacia la derecha y se llega a %4.");
+    else if (b > 0)
+        //: %1 is the sum, %2 where it starts, %3 how many units it goes right, %4 where it ends
+        pattern = util::Tr("combined",
+                           "%1 en la recta num\u00E9rica: desde %2 se avanzan %3 unidades hacia la derecha y se llega "
+                           "a %4.");
+    else if (b == -1)
+        //: %1 is the sum, %2 where it starts, %3 is 1, %4 where it ends
+        pattern = util::Tr("combined",
+                           "%1 en la recta num\u00E9rica: desde %2 se retrocede %3 unidad hacia la izquierda y se "
+                           "llega a %4.");
+    else
+        //: %1 is the sum, %2 where it starts, %3 how many units it goes left, %4 where it ends
+        pattern = util::Tr("combined",
+                           "%1 en la recta num\u00E9rica: desde %2 se retroceden %3 unidades hacia la izquierda y se "
+                           "llega a %4.");
+    return util::Fill(pattern, {sum, Said(a), Said(abs(b)), Said(to)});
+}
 
 // The number lines of a working: the last sum of two integers, the first opposite, the first
 // absolute value, when small enough to draw.
@@ -220,10 +311,7 @@ std::optional<NumberLine> Jump(const std::vector<expr::Line>& lines) {
     const Integer a = signed_(pair.terms[0]), b = signed_(pair.terms[1]), to = a + b;
     if (abs(a) > kLongestJump || abs(to) > kLongestJump || b == 0) return std::nullopt;
     NumberLine line{NumberLine::Shows::Jump, a.get_si(), to.get_si(), {}, {}};
-    line.text =
-        ExpressionText(lines[lines.size() - 2].tree) + " en la recta num\u00E9rica: desde " + Said(a) + " se " +
-        (b > 0 ? Moves("avanza", b) + " hacia la derecha" : Moves("retrocede", abs(b)) + " hacia la izquierda") +
-        " y se llega a " + Said(to) + ".";
+    line.text = JumpText(ExpressionText(lines[lines.size() - 2].tree), a, b, to);
     return line;
 }
 
@@ -241,6 +329,36 @@ const expr::Node* FirstOf(const NodePtr& node, Kind kind) {
     return found;
 }
 
+// An absolute value |a| on the number line.
+std::string DistanceText(const std::string& written, const Integer& a) {
+    std::string pattern;
+    if (abs(a) == 1)
+        //: %1 is the absolute value as written, %2 the number inside, %3 is 1
+        pattern = util::Tr("combined",
+                           "%1 en la recta num\u00E9rica: de %2 a 0 hay %3 unidad; el valor absoluto es esa "
+                           "distancia, %3.");
+    else
+        //: %1 is the absolute value as written, %2 the number inside, %3 its distance to 0
+        pattern = util::Tr("combined",
+                           "%1 en la recta num\u00E9rica: de %2 a 0 hay %3 unidades; el valor absoluto es esa "
+                           "distancia, %3.");
+    return util::Fill(pattern, {written, Said(a), Said(abs(a))});
+}
+
+// An opposite op(a) on the number line.
+std::string OppositeText(const std::string& written, const Integer& a) {
+    if (a == 0)
+        //: %1 is op(0)
+        return util::Fill(
+            util::Tr("combined", "%1 en la recta num\u00E9rica: 0 es su propio opuesto: est\u00E1 en el 0."),
+            {written});
+    //: %1 is the opposite as written, %2 the number, %3 its opposite, %4 their distance to 0 ("4 unidades")
+    return util::Fill(util::Tr("combined",
+                               "%1 en la recta num\u00E9rica: %2 y su opuesto, %3, est\u00E1n a la misma distancia de "
+                               "0 (%4), uno a cada lado."),
+                      {written, Said(a), Said(-a), Units(abs(a))});
+}
+
 std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind kind) {
     const unsigned flag = kind == Kind::Abs ? expr::kAbsolute : expr::kOpposite;
     for (std::size_t k = 1; k < lines.size(); ++k) {
@@ -249,23 +367,11 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
         if (node == nullptr) return std::nullopt;
         const Integer& a = expr::ValueOf(node->inner);
         if (abs(a) > kLongestJump) return std::nullopt;
-        const std::string written = kind == Kind::Abs ? "|" + Said(a) + "|" : "op(" + Said(a) + ")";
+        const std::string said = Said(a);
+        const std::string written = kind == Kind::Abs ? "|" + said + "|" : "op(" + said + ")";
         if (kind == Kind::Abs)
-            return NumberLine{NumberLine::Shows::Distance,
-                              a.get_si(),
-                              0,
-                              written + " en la recta num\u00E9rica: de " + Said(a) + " a 0 hay " + Units(abs(a)) +
-                                  "; el valor absoluto es esa distancia, " + Said(abs(a)) + ".",
-                              {}};
-        const std::string said = a == 0 ? "0 es su propio opuesto: est\u00E1 en el 0."
-                                        : Said(a) + " y su opuesto, " + Said(-a) +
-                                              ", est\u00E1n a la misma distancia de 0 (" + Units(abs(a)) +
-                                              "), uno a cada lado.";
-        return NumberLine{NumberLine::Shows::Opposite,
-                          a.get_si(),
-                          Integer(-a).get_si(),
-                          written + " en la recta num\u00E9rica: " + said,
-                          {}};
+            return NumberLine{NumberLine::Shows::Distance, a.get_si(), 0, DistanceText(written, a), {}};
+        return NumberLine{NumberLine::Shows::Opposite, a.get_si(), Integer(-a).get_si(), OppositeText(written, a), {}};
     }
     return std::nullopt;
 }
@@ -276,17 +382,23 @@ Document CombinedWorking(std::string_view expression, bool one_per_line, const s
     Document d{Heading(heading)};
     const ExpressionRead read = ReadExpression(expression);
     if (read.stop) {
-        d.push_back(Text("No se puede leer la operaci\u00F3n. " + StopText(*read.stop)));
+        //: %1 says why, in a sentence
+        d.push_back(
+            Text(util::Fill(util::Tr("combined", "No se puede leer la operaci\u00F3n. %1"), {StopText(*read.stop)})));
         return d;
     }
     const expr::Working working = expr::WorkOut(read.tree, one_per_line);
     if (working.fault) {
-        d.push_back(Text(ExpressionText(read.tree) + " no se puede calcular paso a paso con n\u00FAmeros enteros. " +
-                         FaultText(*working.fault)));
+        //: %1 is the operation, %2 says why, in a sentence
+        d.push_back(
+            Text(util::Fill(util::Tr("combined", "%1 no se puede calcular paso a paso con n\u00FAmeros enteros. %2"),
+                            {ExpressionText(read.tree), FaultText(*working.fault)})));
         return d;
     }
     d.push_back(StepsBlock(StepsOf(working.lines, {})));
-    if (const auto other = expr::BracketsFirst(read.tree)) d.push_back(StepsBlock(StepsOf(*other, kOtherWay)));
+    if (const auto other = expr::BracketsFirst(read.tree))
+        d.push_back(
+            StepsBlock(StepsOf(*other, util::Tr("combined", "Otra forma: quitando primero los par\u00E9ntesis"))));
     return d;
 }
 
@@ -302,16 +414,24 @@ std::optional<std::string> NumberLineStep(const NodePtr& tree) {
         };
         const Integer a = signed_(tree->terms[0]), b = signed_(tree->terms[1]);
         if (abs(a) > kLongestJump || abs(b) > kLongestJump || b == 0) return std::nullopt;
-        return "En la recta num\u00E9rica: parte de " + Said(a) + " y " +
-               (b > 0 ? "avanza " + Units(b) + " hacia la derecha."
-                      : "retrocede " + Units(abs(b)) + " hacia la izquierda.");
+        if (b > 0)
+            //: %1 is where to start, %2 how far to go ("4 unidades")
+            return util::Fill(
+                util::Tr("combined", "En la recta num\u00E9rica: parte de %1 y avanza %2 hacia la derecha."),
+                {Said(a), Units(b)});
+        //: %1 is where to start, %2 how far to go ("4 unidades")
+        return util::Fill(
+            util::Tr("combined", "En la recta num\u00E9rica: parte de %1 y retrocede %2 hacia la izquierda."),
+            {Said(a), Units(abs(b))});
     }
     if (const expr::Node* bars = FirstOf(tree, Kind::Abs))
-        return "En la recta num\u00E9rica, |" + Said(expr::ValueOf(bars->inner)) + "| es la distancia de " +
-               Said(expr::ValueOf(bars->inner)) + " al 0.";
+        return util::Fill(util::Tr("combined", "En la recta num\u00E9rica, |%1| es la distancia de %1 al 0."),
+                          {Said(expr::ValueOf(bars->inner))});
     if (const expr::Node* op = FirstOf(tree, Kind::Opposite))
-        return "En la recta num\u00E9rica, el opuesto de " + Said(expr::ValueOf(op->inner)) +
-               " est\u00E1 al otro lado del 0, a la misma distancia.";
+        return util::Fill(util::Tr("combined",
+                                   "En la recta num\u00E9rica, el opuesto de %1 est\u00E1 al otro lado del 0, "
+                                   "a la misma distancia."),
+                          {Said(expr::ValueOf(op->inner))});
     return std::nullopt;
 }
 
@@ -330,12 +450,13 @@ std::vector<std::string> CombinedSteps(std::string_view expression) {
         steps.push_back("= " + ExpressionText(lines[k].tree) + "   \u2014 " + Reason(lines[k]));
     std::string last = Reason(lines.back());
     if (last[0] >= 'A' && last[0] <= 'Z') last[0] = static_cast<char>(last[0] - 'A' + 'a');
-    steps.push_back("\u00DAltimo paso: " + last + ".");
+    //: %1 is what the last step does, as in the reasons of the working
+    steps.push_back(util::Fill(util::Tr("combined", "\u00DAltimo paso: %1."), {last}));
     return steps;
 }
 
 Document CombinedSection(std::string_view expression, bool one_per_line) {
-    return CombinedWorking(expression, one_per_line, kHeading);
+    return CombinedWorking(expression, one_per_line, util::Tr("combined", "Operaciones combinadas"));
 }
 
 Document NumberLineSection(std::string_view expression, bool one_per_line) {
@@ -347,7 +468,7 @@ Document NumberLineSection(std::string_view expression, bool one_per_line) {
     for (const auto& line :
          {Jump(working.lines), AroundZero(working.lines, Kind::Opposite), AroundZero(working.lines, Kind::Abs)}) {
         if (!line) continue;
-        if (d.empty()) d.push_back(Heading("En la recta num\u00E9rica"));
+        if (d.empty()) d.push_back(Heading(util::Tr("combined", "En la recta num\u00E9rica")));
         d.push_back(NumberLineBlock(*line));
     }
     return d;
@@ -359,22 +480,30 @@ Document CalculatorNote(std::string_view expression, std::string_view calculator
     if (school.stop || calculator.stop) return {};
     const expr::Evaluated ours = expr::Evaluate(school.tree), theirs = expr::Evaluate(calculator.tree);
     if (ours.value && theirs.value && *ours.value == *theirs.value) return {};
-    const std::string shown(calculator_value);
     const std::string as_read = ExpressionText(calculator.tree);
-    std::string said = "La calculadora da " + shown + ". ";
     const bool decimals = theirs.fault && (theirs.fault->why == expr::Fault::Why::NotExact ||
                                            theirs.fault->why == expr::Fault::Why::NegativeExponent);
+    if (!theirs.value && !decimals) return {};  // it has no value either: the working says why
+    //: %1 is the value the calculator shows
+    std::string said = util::Fill(util::Tr("combined", "La calculadora da %1."), {calculator_value}) + " ";
     if (theirs.value)
-        said += "Lee la operaci\u00F3n como " + as_read + ", que vale " + Said(*theirs.value) + ".";
-    else if (!decimals)
-        return {};  // it has no value either: the working says why
+        //: %1 is the operation as the calculator reads it, %2 its value
+        said += util::Fill(util::Tr("combined", "Lee la operaci\u00F3n como %1, que vale %2."),
+                           {as_read, Said(*theirs.value)});
     else if (as_read == ExpressionText(school.tree))
-        said += "Calcula con decimales.";
+        said += util::Tr("combined", "Calcula con decimales.");
     else
-        said += "Calcula con decimales, y lee la operaci\u00F3n como " + as_read + ".";
-    said += ours.value ? " En clase, con la jerarqu\u00EDa de las operaciones, se lee " + ExpressionText(school.tree) +
-                             ", que vale " + Said(*ours.value) + "."
-                       : " Paso a paso con n\u00FAmeros enteros no se puede calcular. " + FaultText(*ours.fault);
+        //: %1 is the operation as the calculator reads it
+        said += util::Fill(util::Tr("combined", "Calcula con decimales, y lee la operaci\u00F3n como %1."), {as_read});
+    said += " ";
+    if (ours.value)
+        //: %1 is the operation as read at school, %2 its value
+        said +=
+            util::Fill(util::Tr("combined", "En clase, con la jerarquía de las operaciones, se lee %1, que vale %2."),
+                       {ExpressionText(school.tree), Said(*ours.value)});
+    else
+        said += util::Tr("combined", "Paso a paso con n\u00FAmeros enteros no se puede calcular.") + " " +
+                FaultText(*ours.fault);
     return {Text(said)};
 }
 
