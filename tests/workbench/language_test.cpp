@@ -138,9 +138,6 @@ TEST_F(Language, NoWindowTextIsLeftInSpanish) {
     std::set<QString> names = {
         "Català", "English", "Español",
         "Reset",  "reset",   QFileInfo(QCoreApplication::applicationFilePath()).fileName().section(u'.', 0, 0)};
-    // The teaching core's texts (the kinds' names, the score) are not yet in the catalogues.
-    for (const learn::KindInfo& k : learn::Kinds()) names.insert(QString::fromStdString(learn::KindName(k.kind)));
-    names.insert(prin->Practica()->Form().Puntos->text());
     for (const int language : {guikit::kCatalan, guikit::kEnglish}) {
         Choose(language);
         for (const QString& text : Shown()) {

@@ -253,7 +253,7 @@ std::optional<Exercise> SignedPowers(const Plan& p, Draws& draws) {
             const std::string neg = Cat({"(", M(base), ")"});
             const int e = static_cast<int>(s.Between(2, p.level == 1 ? 4 : 3));
             const int f = static_cast<int>(s.Between(2, 3));
-            const std::string one = "(\u22121)";
+            const std::string one = "(−1)";
             switch (p.level == 1 ? s.Between(0, 2) : p.level == 2 ? s.Between(3, 6) : s.Between(7, 9)) {
             case 0: return Pow(neg, e);
             case 1: return Pow(M(-s.Between(2, 6)), 2);  // −3²: the minus outside the power

@@ -13,6 +13,7 @@
 #include "learn/school/expressions.h"
 #include "learn/wording/hints.h"
 #include "learn/wording/sections.h"
+#include "util/translation.h"
 
 namespace learn {
 
@@ -46,7 +47,7 @@ Hint HintOf(Mistake m) {
     return Hint::WrongValue;
 }
 
-Verdict NothingWritten() { return {false, Hint::Empty, "Escribe tu respuesta", 0, 0}; }
+Verdict NothingWritten() { return {false, Hint::Empty, util::Tr("hints", "Escribe tu respuesta"), 0, 0}; }
 
 std::string Said(const std::vector<std::int64_t>& numbers) {
     std::string text;
@@ -143,7 +144,9 @@ Verdict CheckSignedProblem(std::int64_t right, const std::vector<std::int64_t>& 
             return hints::SignedArithmetic();
     }
     const std::optional<Integer> value = ReadSignedAnswer(answer);
-    if (!value) return {false, Hint::Unreadable, "Escribe el resultado con un número, por ejemplo \u22123 o 5.", 0, 0};
+    if (!value)
+        return {false, Hint::Unreadable,
+                util::Tr("integer_checks", "Escribe el resultado con un número, por ejemplo −3 o 5."), 0, 0};
     if (*value == right) return hints::Right();
     for (std::int64_t slip : sign_slips)
         if (*value == slip) return hints::WordSign(rule);

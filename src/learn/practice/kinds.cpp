@@ -137,7 +137,7 @@ const Rules kRules[] = {
      FromBaseCheck,
      FromBaseSolution,
      FromBaseStepsOf},
-    {{Kind::IsPrime, "\u00BFEs primo?", Takes::N, plans::NeedsN, "primo"},
+    {{Kind::IsPrime, "¿Es primo?", Takes::N, plans::NeedsN, "primo"},
      draw::IsPrime,
      draw::UnfitIsPrime,
      [](const Exercise& e) { return questions::IsPrime(First(e)); },

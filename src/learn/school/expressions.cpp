@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/school/expressions.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -584,15 +585,25 @@ std::string Folded(const std::u32string& t) {
         if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
         switch (c) {
         case U'\u00E1':
-        case U'\u00C1': c = U'a'; break;
+        case U'\u00C1':
+        case U'\u00E0':
+        case U'\u00C0': c = U'a'; break;
         case U'\u00E9':
-        case U'\u00C9': c = U'e'; break;
+        case U'\u00C9':
+        case U'\u00E8':
+        case U'\u00C8': c = U'e'; break;
         case U'\u00ED':
-        case U'\u00CD': c = U'i'; break;
+        case U'\u00CD':
+        case U'\u00EF':
+        case U'\u00CF': c = U'i'; break;
         case U'\u00F3':
-        case U'\u00D3': c = U'o'; break;
+        case U'\u00D3':
+        case U'\u00F2':
+        case U'\u00D2': c = U'o'; break;
         case U'\u00FA':
-        case U'\u00DA': c = U'u'; break;
+        case U'\u00DA':
+        case U'\u00FC':
+        case U'\u00DC': c = U'u'; break;
         default: break;
         }
         if (c == U'.' || IsBlank(c)) c = U' ';
@@ -614,11 +625,16 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
     if (const ExpressionRead read = ReadExpression(util::ToUtf8(t)); read.tree)
         if (const expr::Evaluated e = expr::Evaluate(read.tree); e.value) return e.value;
     const std::string folded = Folded(t);
-    static const char* const kOrdinals[] = {"primer", "segundo", "tercer", "cuarto", "quinto",
-                                            "sexto",  "septimo", "octavo", "noveno", "decimo"};
-    if (Says(folded, "sotano"))
+    // A basement by its ordinal, in Spanish, Catalan or English: "el segundo sótano" is −2.
+    static const char* const kOrdinals[][3] = {
+        {"primer", "primer", "first"},  {"segundo", "segon", "second"}, {"tercer", "tercer", "third"},
+        {"cuarto", "quart", "fourth"},  {"quinto", "cinque", "fifth"},  {"sexto", "sise", "sixth"},
+        {"septimo", "sete", "seventh"}, {"octavo", "vuite", "eighth"},  {"noveno", "nove", "ninth"},
+        {"decimo", "dese", "tenth"}};
+    if (Says(folded, "sotano") || Says(folded, "soterrani") || Says(folded, "basement"))
         for (std::size_t k = 0; k < std::size(kOrdinals); ++k)
-            if (Says(folded, kOrdinals[k])) return expr::Integer(-static_cast<long>(k + 1));
+            for (const char* ordinal : kOrdinals[k])
+                if (Says(folded, ordinal)) return expr::Integer(-static_cast<long>(k + 1));
     std::size_t k = 0;
     while (k < t.size() && !IsDigit(t, k)) ++k;
     if (k == t.size()) return std::nullopt;
@@ -632,11 +648,16 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
     }
     if (digits.size() > 30) return std::nullopt;
     expr::Integer v(digits, 10);
-    const bool said_negative = Says(folded, "bajo cero") || Says(folded, "sotano") || Says(folded, " a c ") ||
-                               Says(folded, "antes de cristo") || Says(folded, " debe") || Says(folded, " debo") ||
-                               Says(folded, "deuda") || Says(folded, "numeros rojos") ||
-                               Says(folded, "bajo el nivel") || Says(folded, "profundidad") ||
-                               Says(folded, "bajo tierra");
+    // Words that make a value negative, in Spanish, Catalan or English.
+    static const char* const kNegative[] = {
+        "bajo cero", "sotano", " a c ", "antes de cristo", " debe", " debo", "deuda", "numeros rojos",
+        "bajo el nivel", "profundidad", "bajo tierra",
+        "sota zero", "soterrani", " ac ", "abans de crist", " dec ", "deute", "numeros vermells",
+        "sota el nivell", "profunditat", "sota terra",
+        "below zero", "basement", " bc ", "before christ", " owe", "debt", "overdrawn", "in the red",
+        "below sea level", "below the level", " deep", "underground"};
+    const bool said_negative =
+        std::any_of(std::begin(kNegative), std::end(kNegative), [&folded](const char* w) { return Says(folded, w); });
     if (minus || said_negative) v = -v;
     return v;
 }

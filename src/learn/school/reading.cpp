@@ -7,6 +7,7 @@
 #include "learn/school/writing.h"
 #include "numbers/notation.h"
 #include "util/limits.h"
+#include "util/translation.h"
 #include "util/utf8.h"
 
 namespace learn::reading {
@@ -151,9 +152,12 @@ std::optional<Value> ScanNumber(const std::u32string& t, std::size_t& k, Dots do
     std::size_t lead = 0;
     for (; k < t.size() && IsDigit(t[k]); ++k, ++lead) v.AddDigit(10, t[k] - U'0');
     for (;;) {
+        // Thousands grouped by a dot, a blank, or in English by a comma ("12,345").
         const bool point = k < t.size() && t[k] == U'.' && dots == Dots::Thousands;
         const bool gap = k < t.size() && t[k] == kGap && lead <= 3;
-        if (!(point || gap) || !GroupOfThreeAt(t, k + 1)) return v;
+        const bool comma = k < t.size() && t[k] == U',' && lead <= 3 && dots == Dots::Thousands &&
+                           util::Language() == util::kEnglish;
+        if (!(point || gap || comma) || !GroupOfThreeAt(t, k + 1)) return v;
         for (std::size_t d = k + 1; d <= k + 3; ++d) v.AddDigit(10, t[d] - U'0');
         k += 4;
     }
@@ -244,28 +248,30 @@ void SkipFullStop(const std::u32string& t, std::size_t& k) {
     if (k + 1 == t.size() && t[k] == U'.') ++k;
 }
 
-// "m.c.d." or "mcm" (any case, dots or not) at k; advances k past it.
+// "m.c.d." or "mcm" (any case, dots or not) at k, or the English "HCF", "GCD", "GCF" and "LCM";
+// advances k past it.
 Name ScanNameWord(const std::u32string& t, std::size_t& k) {
-    std::size_t j = k;
-    const auto letter = [&](char32_t want) {
-        if (j < t.size() && Lower(t[j]) == want) {
+    static const struct {
+        std::u32string_view letters;
+        Name name;
+    } kNames[] = {{U"mcd", Name::Gcd}, {U"mcm", Name::Lcm}, {U"hcf", Name::Gcd},
+                  {U"gcd", Name::Gcd}, {U"gcf", Name::Gcd}, {U"lcm", Name::Lcm}};
+    for (const auto& [letters, name] : kNames) {
+        std::size_t j = k;
+        bool all = true;
+        for (const char32_t want : letters) {
+            if (j >= t.size() || Lower(t[j]) != want) {
+                all = false;
+                break;
+            }
             ++j;
             if (j < t.size() && t[j] == U'.') ++j;
-            return true;
         }
-        return false;
-    };
-    if (!letter(U'm') || !letter(U'c')) return Name::None;
-    Name name = Name::None;
-    if (letter(U'd'))
-        name = Name::Gcd;
-    else if (letter(U'm'))
-        name = Name::Lcm;
-    else
-        return Name::None;
-    if (j < t.size() && IsLetter(t[j])) return Name::None;  // a longer word
-    k = j;
-    return name;
+        if (!all || (j < t.size() && IsLetter(t[j]))) continue;  // another word, or a longer one
+        k = j;
+        return name;
+    }
+    return Name::None;
 }
 
 // "(12, 18)" at k: the numbers named; advances k. Empty when it is not there.
@@ -364,7 +370,10 @@ std::optional<Stop> ScanParts(const Chars& c, std::size_t& k, Dots dots, Chain& 
 // Exactly "es primo" (or "es un número primo") at k of the lower-case text, then nothing but a
 // full stop; advances k.
 bool IsPrimeWords(const std::u32string& low, std::size_t& k) {
-    for (const std::u32string_view words : {std::u32string_view(U"esprimo"), std::u32string_view(U"esunnumeroprimo")})
+    for (const std::u32string_view words :
+         {std::u32string_view(U"esprimo"), std::u32string_view(U"esunnumeroprimo"), std::u32string_view(U"esprimer"),
+          std::u32string_view(U"esunnombreprimer"), std::u32string_view(U"isprime"),
+          std::u32string_view(U"isaprimenumber"), std::u32string_view(U"itisprime")})
         if (low.compare(k, words.size(), words) == 0) {
             k += words.size();
             return true;
@@ -523,7 +532,9 @@ void SkipSeparators(const std::u32string& s, std::size_t& k) {
 // A number of a list at k; in a list separated by commas a blank may group thousands too, as a
 // key writes them: "10 007". Advances k.
 std::optional<Value> ScanListNumber(const std::u32string& s, std::size_t& k, bool commas) {
-    std::optional<Value> v = ScanNumber(s, k, Dots::Thousands);
+    // In English a comma of a list separates its numbers, never groups a number's digits.
+    std::optional<Value> v =
+        ScanNumber(s, k, commas && util::Language() == util::kEnglish ? Dots::Times : Dots::Thousands);
     while (v && commas && k + 3 < s.size() && IsBlank(s[k]) && GroupOfThreeAt(s, k + 1)) {
         for (std::size_t d = k + 1; d <= k + 3; ++d) v->AddDigit(10, s[d] - U'0');
         k += 4;
@@ -632,7 +643,10 @@ Reading<YesNo> ReadYesNo(std::string_view answer) {
     const auto word = [&low, &k](const std::u32string& w) {
         return low.compare(k, w.size(), w) == 0 && (k + w.size() == low.size() || !IsLetter(low[k + w.size()]));
     };
-    if (word(U"si") || word(U"es primo") || word(U"es un numero primo")) {
+    // Yes in Spanish, Catalan or English; no is written alike in the three.
+    if (word(U"si") || word(U"es primo") || word(U"es un numero primo") || word(U"es primer") ||
+        word(U"es un nombre primer") || word(U"yes") || word(U"is prime") || word(U"it is prime") ||
+        word(U"is a prime number") || word(U"it is a prime number")) {
         yn.yes = true;
         return {std::move(yn), {}};
     }

@@ -42,6 +42,14 @@ int SuperscriptValue(char32_t c) {
     return -1;
 }
 
+std::string GroupSeparator() {
+    switch (util::Language()) {
+    case util::kCatalan: return ".";
+    case util::kEnglish: return ",";
+    default: return " ";
+    }
+}
+
 std::string Grouped(const std::string& digits, const std::string& separator) {
     std::string out;
     const std::size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;

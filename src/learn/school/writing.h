@@ -25,11 +25,16 @@ std::string Superscript(const std::string& digits);
 // The value of a superscript digit "⁰".."⁹"; -1 for any other character.
 int SuperscriptValue(char32_t c);
 
-// A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
-std::string Grouped(const std::string& digits, const std::string& separator = " ");
+// What groups the digits of a number in threes in the chosen language: a space in Spanish, a
+// dot in Catalan, a comma in English.
+std::string GroupSeparator();
 
-// A whole number as written in Spanish texts: digits grouped in threes with a space from five
-// digits up ("2772", "46 340", "2 147 483 647"), "−" for a negative sign.
+// A number in decimal digits grouped in threes for reading: 1234567 -> "1 234 567".
+std::string Grouped(const std::string& digits, const std::string& separator = GroupSeparator());
+
+// A whole number as the chosen language writes it in school: digits grouped in threes from five
+// digits up ("2772", "46 340", "2 147 483 647"; "46.340" in Catalan, "46,340" in English), "−"
+// for a negative sign.
 std::string NumberText(std::int64_t n);
 // The same for a number given by its decimal digits.
 std::string NumberText(const std::string& digits);

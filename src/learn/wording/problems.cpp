@@ -222,9 +222,13 @@ Document ProblemSolution(const Story& story, const std::vector<std::int32_t>& nu
 namespace {
 
 std::string Minus(std::int32_t n) { return "\u2212" + N(n); }
-std::string Degrees(std::int64_t v) { return N64(v) + " \u00B0C"; }
+std::string Degrees(std::int64_t v) { return N64(v) + " °C"; }
 // "a. C." and "d. C." stay as written: the answers' reader takes "a. C." for a year before Christ.
-std::string Year(std::int64_t v) { return v < 0 ? N64(-v) + " a. C." : N64(v) + " d. C."; }
+// A year before or after Christ; the answer reader takes the abbreviations of the three languages.
+std::string Year(std::int64_t v) {
+    return v < 0 ? util::Fill(util::Tr("problems", "%1 a. C."), {N64(-v)})
+                 : util::Fill(util::Tr("problems", "%1 d. C."), {N64(v)});
+}
 
 const SignedStory kSignedStories[] = {
     {[](const std::vector<std::int32_t>& v) {

@@ -37,12 +37,12 @@ std::string FromBase(const std::string& digits, int base) {
 }
 
 std::string IsPrime(std::int32_t n) {
-    // «sí» and «no» are what the reader takes, so they stay as written in every language.
-    //: %1 is a number; %2 and %3 are the words the answer starts with, «sí» and «no», kept in Spanish
+    // The reader takes the yes and no of the three languages.
+    //: %1 is a number; %2 and %3 are the words the answer starts with, yes and no
     return util::Fill(util::Tr("questions",
                                "¿Es primo %1? Responde «%2» o «%3»; si no lo es, escribe también un divisor suyo "
                                "distinto de 1 y de %1."),
-                      {N(n), "sí", "no"});
+                      {N(n), util::Tr("questions", "sí"), util::Tr("questions", "no")});
 }
 
 std::string Divisors(std::int32_t n) {
@@ -67,7 +67,11 @@ std::string FromBaseKeyLine(const std::string& digits, int base, std::int32_t va
     return util::Fill(util::Tr("questions", "%1 en base %2 = %3"), {digits, std::to_string(base), N(value)});
 }
 
-std::string IsPrimeKey(const FactorWork& f) { return f.Prime() ? "sí" : "no, " + N(f.powers.front().first); }
+std::string IsPrimeKey(const FactorWork& f) {
+    //: the key of "is it prime?": yes, or no and a divisor
+    return f.Prime() ? util::Tr("questions", "sí")
+                     : util::Fill(util::Tr("questions", "no, %1"), {N(f.powers.front().first)});
+}
 
 std::string IsPrimeKeyLine(const FactorWork& f) {
     if (f.Prime()) return util::Fill(util::Tr("questions", "%1 es primo"), {N(f.n)});
