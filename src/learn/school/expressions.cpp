@@ -626,11 +626,13 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
         if (const expr::Evaluated e = expr::Evaluate(read.tree); e.value) return e.value;
     const std::string folded = Folded(t);
     // A basement by its ordinal, in Spanish, Catalan or English: "el segundo sótano" is −2.
+    // clang-format off
     static const char* const kOrdinals[][3] = {
         {"primer", "primer", "first"},  {"segundo", "segon", "second"}, {"tercer", "tercer", "third"},
         {"cuarto", "quart", "fourth"},  {"quinto", "cinque", "fifth"},  {"sexto", "sise", "sixth"},
         {"septimo", "sete", "seventh"}, {"octavo", "vuite", "eighth"},  {"noveno", "nove", "ninth"},
         {"decimo", "dese", "tenth"}};
+    // clang-format on
     if (Says(folded, "sotano") || Says(folded, "soterrani") || Says(folded, "basement"))
         for (std::size_t k = 0; k < std::size(kOrdinals); ++k)
             for (const char* ordinal : kOrdinals[k])
@@ -649,6 +651,7 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
     if (digits.size() > 30) return std::nullopt;
     expr::Integer v(digits, 10);
     // Words that make a value negative, in Spanish, Catalan or English.
+    // clang-format off
     static const char* const kNegative[] = {
         "bajo cero", "sotano", " a c ", "antes de cristo", " debe", " debo", "deuda", "numeros rojos",
         "bajo el nivel", "profundidad", "bajo tierra",
@@ -656,6 +659,7 @@ std::optional<expr::Integer> ReadSignedAnswer(std::string_view answer) {
         "sota el nivell", "profunditat", "sota terra",
         "below zero", "basement", " bc ", "before christ", " owe", "debt", "overdrawn", "in the red",
         "below sea level", "below the level", " deep", "underground"};
+    // clang-format on
     const bool said_negative =
         std::any_of(std::begin(kNegative), std::end(kNegative), [&folded](const char* w) { return Says(folded, w); });
     if (minus || said_negative) v = -v;

@@ -155,8 +155,8 @@ std::optional<Value> ScanNumber(const std::u32string& t, std::size_t& k, Dots do
         // Thousands grouped by a dot, a blank, or in English by a comma ("12,345").
         const bool point = k < t.size() && t[k] == U'.' && dots == Dots::Thousands;
         const bool gap = k < t.size() && t[k] == kGap && lead <= 3;
-        const bool comma = k < t.size() && t[k] == U',' && lead <= 3 && dots == Dots::Thousands &&
-                           util::Language() == util::kEnglish;
+        const bool comma =
+            k < t.size() && t[k] == U',' && lead <= 3 && dots == Dots::Thousands && util::Language() == util::kEnglish;
         if (!(point || gap || comma) || !GroupOfThreeAt(t, k + 1)) return v;
         for (std::size_t d = k + 1; d <= k + 3; ++d) v.AddDigit(10, t[d] - U'0');
         k += 4;
