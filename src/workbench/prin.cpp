@@ -200,6 +200,7 @@ void TFprin::changeEvent(QEvent* event) {
     about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
     ui.Idiomas[about::Language]->setChecked(true);
     if (tools_menu_) tools_menu_->ApplyCaptions();
+    number_panel_.Retell();
     if (shown_) FillAbout();
 }
 

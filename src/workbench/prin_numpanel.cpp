@@ -33,11 +33,19 @@ void NumberPanel::FillBaseTexts(std::int32_t n) {
 void NumberPanel::MostraRes1(std::int32_t n) {
     shown_n_ = n;
     MostraDF(n);
+    ShowFactorial(n);
+    FillBaseTexts(n);
+    host_.TellBoard();
+}
+
+void NumberPanel::ShowFactorial(std::int32_t n) {
     const double f = numbers::Factorial(n);
     guikit::SetFieldText(ui.RFctl, f == 0.0 ? QCoreApplication::translate("FPrin", "No calculable (N > 170)")
                                             : ToQString(util::FloatText(f)));
-    FillBaseTexts(n);
-    host_.TellBoard();
+}
+
+void NumberPanel::Retell() {
+    if (shown_n_ && !ui.RFctl->text().isEmpty()) ShowFactorial(*shown_n_);
 }
 
 void NumberPanel::PosaN(std::int32_t n) {

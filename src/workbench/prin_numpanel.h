@@ -28,6 +28,8 @@ public:
     // Entry k: the last number FillBaseTexts wrote in the base of entry k of the display bases.
     const std::array<std::string, 4>& BaseTexts() const { return base_texts_; }
     std::optional<std::int32_t> ShownN() const { return shown_n_; }
+    // The texts it wrote in words ("No calculable"), in the language chosen since.
+    void Retell();
 
     void MostraDF(std::int32_t n);
     void FillBaseTexts(std::int32_t n);
@@ -45,6 +47,7 @@ public:
     void PlaceBaseBox();   // the chosen-base box over row 4's fixed cell, after its " B ="
 
 private:
+    void ShowFactorial(std::int32_t n);
     PrinForm& ui;
     PanelHost& host_;
     numbers::Bases bases_;

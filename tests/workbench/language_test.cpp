@@ -91,6 +91,7 @@ protected:
 
 TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
     Start();
+    Add("200");
     MakeEveryWindow();
     const std::set<QString> spanish = Shown();
     EXPECT_TRUE(f->Idiomas[2]->isChecked());
@@ -115,6 +116,7 @@ TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
     EXPECT_EQ(prin->windowTitle(), "Integers");
     EXPECT_EQ(f->Label5->text(), "HCF");
     EXPECT_EQ(f->Label3->text(), "LCM");
+    EXPECT_EQ(Text(f->RFctl), "Not computable (N > 170)") << "what the window wrote, written again";
     EXPECT_EQ(app->FedTools->windowTitle(), "Tools edition");
     EXPECT_EQ(prin->Practica()->Form().Nivel.SpDesde->accessibleName(), "From");
 
