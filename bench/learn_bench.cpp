@@ -10,9 +10,14 @@
 #include <QDir>
 #include <QTextBrowser>
 
+#include <QPushButton>
+
+#include "guikit/language.h"
 #include "learn/exercises.h"
 #include "learn/procedure.h"
 #include "learn/windows/pdf.h"
+#include "learn/windows/practice_form.h"
+#include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
 #include "workbench/app.h"
 #include "workbench/prin.h"
@@ -34,6 +39,44 @@ void BM_Procedure(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(learn::Procedure(s));
 }
 BENCHMARK(BM_Procedure)->Arg(1000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+
+// The same working in Catalan: every text looked up in the catalogue.
+void BM_ProcedureInCatalan(benchmark::State& state) {
+    guikit::InstallCoreTranslator();
+    guikit::LoadLanguage(guikit::kCatalan);
+    const learn::Board s = Busy(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(learn::Procedure(s));
+    guikit::LoadLanguage(guikit::kSpanish);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_ProcedureInCatalan)->Arg(1000)->Arg(2147483647)->Unit(benchmark::kMicrosecond);
+
+// A language chosen with the Procedimiento (for a busy board) and Practicar (an exercise with its
+// verdict, steps and solution) open, until every window shows it.
+void BM_SwitchLanguage(benchmark::State& state) {
+    guikit::InstallCoreTranslator();
+    workbench::Application app;
+    app.FPrin->show();
+    app.FPrin->OpProcedClick();
+    app.FPrin->OpPracticaClick();
+    app.FPrin->Procedimiento()->Follow(Busy(1000));
+    TFPractica* practica = app.FPrin->Practica();
+    practica->Form().BtNuevo->click();
+    practica->Form().BtComprobar->click();
+    practica->Form().BtPista->click();
+    practica->Form().BtSolucion->click();
+    QApplication::processEvents();
+    int language = guikit::kCatalan;
+    for (auto _ : state) {
+        guikit::LoadLanguage(language);
+        QApplication::processEvents();  // the windows told, and the working made again
+        QApplication::processEvents();
+        language = language == guikit::kCatalan ? guikit::kEnglish : guikit::kCatalan;
+    }
+    guikit::LoadLanguage(guikit::kSpanish);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_SwitchLanguage)->Unit(benchmark::kMillisecond);
 
 // The window updated for a new N, as the user sees it.
 void BM_ProcedimientoUpdate(benchmark::State& state) {
