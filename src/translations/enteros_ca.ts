@@ -216,11 +216,11 @@
     </message>
     <message>
         <source>&amp;Ver solución</source>
-        <translation>&amp;Veure la solució</translation>
+        <translation>&amp;Mostra la solució</translation>
     </message>
     <message>
         <source>Ver la solución</source>
-        <translation>Veure la solució</translation>
+        <translation>Mostra la solució</translation>
     </message>
     <message>
         <source>&amp;Hoja de ejercicios...</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>entre</source>
-        <translation>entre</translation>
+        <translation>dividit per</translation>
     </message>
     <message>
         <source>potencia</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>Confirmar reset</source>
-        <translation>Confirma el reset</translation>
+        <translation>Confirma l&apos;esborrament</translation>
     </message>
     <message>
         <source>¿Eliminar todos los números?</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>Progreso en «%1»: %2.</source>
-        <translation>Progrés a «%1»: %2.</translation>
+        <translation>Progrés en «%1»: %2.</translation>
     </message>
     <message>
         <source>Resultado de la comprobación</source>
@@ -1109,7 +1109,7 @@
     <message>
         <source>%1 hay «%2»: aquí solo hay números enteros, sin decimales; los miles se separan con un espacio (12 345).</source>
         <extracomment>%1 is where reading stopped, %2 what was found there</extracomment>
-        <translation>%1 hi ha «%2»: aquí només hi ha nombres enters, sense decimals; els milers se separen amb un espai (12 345).</translation>
+        <translation>%1 hi ha «%2»: aquí només hi ha nombres enters, sense decimals; els milers se separen amb un punt o amb un espai (12.345).</translation>
     </message>
     <message>
         <source>La operación acaba en «%1»: falta un número al final.</source>
@@ -1406,12 +1406,12 @@
     <message>
         <source>Basta probar %1 (si %2 = a · b, uno de los dos factores no pasa de √%2): no es divisible entre %3, así que %2 es primo.</source>
         <extracomment>%1 is &quot;los primos hasta √97, que está entre 9 y 10&quot;, %2 the number, %3 the primes tried: &quot;2, 3, 5 ni 7&quot;</extracomment>
-        <translation>N&apos;hi ha prou de provar %1 (si %2 = a · b, un dels dos factors no passa de √%2): no és divisible per %3, així que %2 és primer.</translation>
+        <translation>N&apos;hi ha prou de provar els %1 (si %2 = a · b, un dels dos factors no passa de √%2): no és divisible per %3, així que %2 és primer.</translation>
     </message>
     <message>
         <source>Basta probar %1 (si %2 = a · b, uno de los dos factores no pasa de √%2): ninguno de los %3 primos hasta %4 (%5) lo divide, así que %2 es primo.</source>
         <extracomment>%1 is &quot;los primos hasta √9973, que está entre 99 y 100&quot;, %2 the number, %3 how many primes were tried, %4 the largest whole number below the root, %5 the primes shortened: &quot;2, 3, 5, …, 97&quot;</extracomment>
-        <translation>N&apos;hi ha prou de provar %1 (si %2 = a · b, un dels dos factors no passa de √%2): cap dels %3 primers fins a %4 (%5) no el divideix, així que %2 és primer.</translation>
+        <translation>N&apos;hi ha prou de provar els %1 (si %2 = a · b, un dels dos factors no passa de √%2): cap dels %3 primers fins a %4 (%5) no el divideix, així que %2 és primer.</translation>
     </message>
     <message>
         <source>División</source>
@@ -1471,12 +1471,12 @@
     <message>
         <source>Solo habría que probar %1, y no hay ninguno: %2 es primo.</source>
         <extracomment>%1 is &quot;los primos hasta √3, que está entre 1 y 2&quot;, %2 the number</extracomment>
-        <translation>Només caldria provar %1, i no n&apos;hi ha cap: %2 és primer.</translation>
+        <translation>Només caldria provar els %1, i no n&apos;hi ha cap: %2 és primer.</translation>
     </message>
     <message>
         <source>Basta probar %1 (si %2 = a · b, uno de los dos factores no pasa de √%2): %3.</source>
         <extracomment>%1 is &quot;los primos hasta √97, que está entre 9 y 10&quot;, %2 the number, %3 the primes: &quot;2, 3, 5 y 7&quot;</extracomment>
-        <translation>N&apos;hi ha prou de provar %1 (si %2 = a · b, un dels dos factors no passa de √%2): %3.</translation>
+        <translation>N&apos;hi ha prou de provar els %1 (si %2 = a · b, un dels dos factors no passa de √%2): %3.</translation>
     </message>
     <message>
         <source>%1 no es primo: %2 lo divide.</source>
@@ -1705,7 +1705,7 @@
     <message>
         <source>Prueba a dividir %1 entre %2: %3</source>
         <extracomment>%1 is a number; %2 names the primes to try, &quot;los primos hasta √91, que está entre 9 y 10&quot;; %3 lists them</extracomment>
-        <translation>Divideix %1 provant %2: %3</translation>
+        <translation>Prova de dividir %1 pels %2: %3</translation>
     </message>
     <message>
         <source>escribe un número</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Empieza la respuesta por «%1» o por «%2»</source>
-        <extracomment>%1 and %2 are the words the answer must start with, «sí» and «no», kept in Spanish</extracomment>
+        <extracomment>%1 and %2 are the words the answer must start with, yes and no</extracomment>
         <translation>Comença la resposta amb «%1» o amb «%2»</translation>
     </message>
     <message>
@@ -2074,7 +2074,7 @@
     </message>
     <message>
         <source>El signo − de fuera de las barras se queda: primero se calcula el valor absoluto y después se pone el signo, %1.</source>
-        <translation>El signe − de fora de les barres es queda: primer es calcula el valor absolut i després es posa el signe, %1.</translation>
+        <translation>El signe − de fora de les barres es manté: primer es calcula el valor absolut i després es posa el signe, %1.</translation>
     </message>
     <message>
         <source>Al quitar el paréntesis, %1 es %2: más por menos, menos.</source>
@@ -2486,7 +2486,7 @@
     </message>
     <message>
         <source>Se forman equipos con el mismo número de alumnos, todos del mismo curso, lo más grandes posible y sin que nadie se quede fuera. ¿Cuántos alumnos tiene cada equipo?</source>
-        <translation>Es formen equips amb el mateix nombre d&apos;alumnes, tots del mateix curs, tan grans com sigui possible i sense que ningú no en quedi fora. Quants alumnes té cada equip?</translation>
+        <translation>Es formen equips amb el mateix nombre d&apos;alumnes, tots del mateix curs, tan grans com sigui possible i sense que ningú no es quedi fora. Quants alumnes té cada equip?</translation>
     </message>
     <message>
         <source>El número de alumnos de un equipo tiene que dividir exactamente a los de cada curso, y ser el mayor posible: se busca un divisor común, el mayor</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>Vuelven a salir juntos cuando ha pasado un número exacto de vueltas de cada autobús, lo antes posible: se busca un múltiplo común, el menor</source>
-        <translation>Tornen a sortir junts quan ha passat un nombre exacte de voltes de cada autobús, al més aviat possible: es busca un múltiple comú, el més petit</translation>
+        <translation>Tornen a sortir junts quan ha passat un nombre exacte de voltes de cada autobús, tan aviat com sigui possible: es busca un múltiple comú, el més petit</translation>
     </message>
     <message>
         <source>Volverán a salir juntos dentro de %1 minutos.</source>
@@ -2546,7 +2546,7 @@
     </message>
     <message>
         <source>Se vuelven a encender juntos cuando han pasado varias vueltas exactas de cada faro, lo antes posible: se busca un múltiplo común, el menor</source>
-        <translation>Es tornen a encendre junts quan han passat diverses voltes exactes de cada far, al més aviat possible: es busca un múltiple comú, el més petit</translation>
+        <translation>Es tornen a encendre junts quan han passat diverses voltes exactes de cada far, tan aviat com sigui possible: es busca un múltiple comú, el més petit</translation>
     </message>
     <message>
         <source>Volverán a encenderse juntos dentro de %1 segundos.</source>
@@ -2585,15 +2585,15 @@
     <message>
         <source>Ana va a la piscina cada %1 días; Luis, cada %2; y Marta, cada %3. Hoy han coincidido los tres. ¿Dentro de cuántos días volverán a coincidir?</source>
         <extracomment>%1, %2 and %3 are how often each one goes to the pool, in days</extracomment>
-        <translation>L&apos;Ana va a la piscina cada %1 dies; en Luis, cada %2; i la Marta, cada %3. Avui han coincidit tots tres. D&apos;aquí a quants dies tornaran a coincidir?</translation>
+        <translation>L&apos;Anna va a la piscina cada %1 dies; en Lluís, cada %2; i la Marta, cada %3. Avui han coincidit tots tres. D&apos;aquí a quants dies tornaran a coincidir?</translation>
     </message>
     <message>
         <source>Ana va a la piscina cada %1 días, y Luis, cada %2. Hoy han coincidido. ¿Dentro de cuántos días volverán a coincidir?</source>
-        <translation>L&apos;Ana va a la piscina cada %1 dies, i en Luis, cada %2. Avui han coincidit. D&apos;aquí a quants dies tornaran a coincidir?</translation>
+        <translation>L&apos;Anna va a la piscina cada %1 dies, i en Lluís, cada %2. Avui han coincidit. D&apos;aquí a quants dies tornaran a coincidir?</translation>
     </message>
     <message>
         <source>Vuelven a coincidir cuando han pasado un número exacto de veces los días de cada uno, lo antes posible: se busca un múltiplo común, el menor</source>
-        <translation>Tornen a coincidir quan han passat un nombre exacte de vegades els dies de cadascú, al més aviat possible: es busca un múltiple comú, el més petit</translation>
+        <translation>Tornen a coincidir quan han passat un nombre exacte de vegades els dies de cadascú, tan aviat com sigui possible: es busca un múltiple comú, el més petit</translation>
     </message>
     <message>
         <source>Volverán a coincidir dentro de %1 días.</source>
@@ -2685,7 +2685,7 @@
     <message>
         <source>Luis tiene %1 € en su cuenta. Paga un recibo de %2 € y después ingresa %3 €. ¿Cuál es su saldo?</source>
         <extracomment>%1 is what the account has, %2 the bill paid, %3 what is paid in, all in euros</extracomment>
-        <translation>En Luis té %1 € al seu compte. Paga un rebut de %2 € i després hi ingressa %3 €. Quin és el seu saldo?</translation>
+        <translation>En Lluís té %1 € al seu compte. Paga un rebut de %2 € i després hi ingressa %3 €. Quin és el seu saldo?</translation>
     </message>
     <message>
         <source>Su saldo es %1 €.</source>
@@ -3034,12 +3034,12 @@
     <message>
         <source>Basta probar %1: no hay ninguno tan pequeño</source>
         <extracomment>%1 names the primes to try, &quot;los primos hasta √3, que está entre 1 y 2&quot;</extracomment>
-        <translation>N&apos;hi ha prou de provar %1: no n&apos;hi ha cap de tan petit</translation>
+        <translation>N&apos;hi ha prou de provar els %1: no n&apos;hi ha cap de tan petit</translation>
     </message>
     <message>
         <source>Basta probar %1: %2</source>
         <extracomment>%1 names the primes to try, &quot;los primos hasta √91, que está entre 9 y 10&quot;; %2 lists them</extracomment>
-        <translation>N&apos;hi ha prou de provar %1: %2</translation>
+        <translation>N&apos;hi ha prou de provar els %1: %2</translation>
     </message>
     <message>
         <source>Los divisores van por parejas cuyo producto es %1: búscalas probando desde 1 hasta %2</source>
@@ -3090,7 +3090,7 @@
     <message>
         <source>los primos hasta %1</source>
         <extracomment>%1 is a square root: &quot;√97, que está entre 9 y 10&quot; or &quot;√49 = 7&quot;</extracomment>
-        <translation>els primers fins a %1</translation>
+        <translation>primers fins a %1</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Error: caràcter no vàlid</source>
-        <translation>Error: character not valid</translation>
+        <translation>Error: invalid character</translation>
     </message>
     <message>
         <source>Error: Falta operador</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>No es pot calcular &gt;170 ! ni negatius</source>
-        <translation>Cannot calculate &gt;170 ! nor negatives</translation>
+        <translation>Cannot calculate &gt;170 ! or negatives</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Según el nivel</source>
-        <translation>By the level</translation>
+        <translation>Depending on the level</translation>
     </message>
     <message>
         <source>&amp;Versiones:</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Practicar...</source>
-        <translation>Practice...</translation>
+        <translation>Practise...</translation>
     </message>
     <message>
         <source>I&amp;dioma</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>No calculable (N &gt; 170)</source>
-        <translation>Not computable (N &gt; 170)</translation>
+        <translation>Cannot be calculated (N &gt; 170)</translation>
     </message>
     <message>
         <source>Expresión incorrecta en base %1</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>Tamaño del texto; Ctrl 0 lo devuelve al 100 %</source>
-        <translation>Text size; Ctrl 0 sets it back to 100 %</translation>
+        <translation>Text size; Ctrl 0 sets it back to 100%</translation>
     </message>
     <message>
         <source>Tamaño normal del texto</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Elegir fichero</source>
-        <translation>Choose the file</translation>
+        <translation>Choose a file</translation>
     </message>
 </context>
 <context>
@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>El progreso guardado estaba dañado. Se ha apartado como «%1» y se empieza de nuevo.</source>
-        <translation>The saved progress was damaged. It has been set aside as “%1” and starts afresh.</translation>
+        <translation>The saved progress was damaged. It has been set aside as “%1”, and you are starting afresh.</translation>
     </message>
     <message>
         <source>El progreso guardado en «%1» estaba dañado y no se ha podido apartar. Se empieza de nuevo.</source>
@@ -768,7 +768,7 @@
     </message>
     <message>
         <source>No se puede guardar el progreso en «%1»: %2. Se volverá a intentar con el próximo ejercicio.</source>
-        <translation>The progress cannot be saved in “%1”: %2. It will be tried again with the next exercise.</translation>
+        <translation>The progress cannot be saved in “%1”: %2. The program will try again with the next exercise.</translation>
     </message>
     <message>
         <source>No se puede guardar el progreso en «%1»: %2.</source>
@@ -798,7 +798,7 @@
     <name>TFProgreso</name>
     <message>
         <source>Se guarda solo en este ordenador, en «%1»; no se envía a ninguna parte.</source>
-        <translation>It is kept only on this computer, in “%1”; it is sent nowhere.</translation>
+        <translation>It is kept only on this computer, in “%1”; it is not sent anywhere.</translation>
     </message>
     <message>
         <source>Reiniciar progreso</source>
@@ -835,7 +835,7 @@
     </message>
     <message>
         <source>Los parámetros tienen unas comillas sin cerrar.</source>
-        <translation>The parameters have a quote left open.</translation>
+        <translation>The parameters have a quotation mark that is not closed.</translation>
     </message>
     <message>
         <source>No existe el directorio de trabajo %1.</source>
@@ -876,7 +876,7 @@
     <message>
         <source>Las cifras son los restos, leídos del último al primero: %1 en base %2 es %3.</source>
         <extracomment>%1 is the number, %2 the base, %3 its digits in that base</extracomment>
-        <translation>The digits are the remainders, read from the last to the first: %1 in base %2 is %3.</translation>
+        <translation>The digits are the remainders, read from last to first: %1 in base %2 is %3.</translation>
     </message>
     <message>
         <source>Comprobación: %1</source>
@@ -920,7 +920,7 @@
     <message>
         <source>Las cifras de %1 en base 2 se agrupan desde la derecha; el grupo de la izquierda se completa con ceros si le faltan cifras.</source>
         <extracomment>%1 is the number&apos;s digits in base 2</extracomment>
-        <translation>The digits of %1 in base 2 are grouped from the right; the group on the left is filled with zeros if it is short of digits.</translation>
+        <translation>The digits of %1 in base 2 are grouped from the right; the group on the left is filled out with zeros if it has too few digits.</translation>
     </message>
     <message>
         <source>Como %1 = %2, cada grupo de %3 cifras binarias da una cifra en base %1:</source>
@@ -1062,7 +1062,7 @@
     </message>
     <message>
         <source>Hay que hallar la raíz cuadrada de %1, y un número negativo no tiene raíz cuadrada: ningún número multiplicado por sí mismo da negativo.</source>
-        <translation>The square root of %1 has to be found, and a negative number has no square root: no number multiplied by itself gives a negative.</translation>
+        <translation>The square root of %1 has to be found, and a negative number has no square root: no number multiplied by itself gives a negative number.</translation>
     </message>
     <message>
         <source>Hay que calcular 0⁰, y 0⁰ no tiene valor.</source>
@@ -1109,7 +1109,7 @@
     <message>
         <source>%1 hay «%2»: aquí solo hay números enteros, sin decimales; los miles se separan con un espacio (12 345).</source>
         <extracomment>%1 is where reading stopped, %2 what was found there</extracomment>
-        <translation>%1 there is “%2”: here there are only integers, with no decimals; thousands are separated with a space (12 345).</translation>
+        <translation>%1 there is “%2”: only integers are used here, with no decimals; thousands are separated with a comma or a space (12,345).</translation>
     </message>
     <message>
         <source>La operación acaba en «%1»: falta un número al final.</source>
@@ -1362,22 +1362,22 @@
     <message>
         <source>Se cuentan los cincos. ⌊%1/5⌋, la parte entera de %1 : 5, cuenta los múltiplos de 5 hasta %1.</source>
         <extracomment>%1 is N; ⌊%1/5⌋ is the whole part of N : 5</extracomment>
-        <translation>Count the fives. ⌊%1/5⌋, the whole part of %1 : 5, counts the multiples of 5 up to %1.</translation>
+        <translation>Count the fives. ⌊%1/5⌋, the whole-number part of %1 : 5, counts the multiples of 5 up to %1.</translation>
     </message>
     <message>
         <source>Se cuentan los cincos. ⌊%1/5⌋, la parte entera de %1 : 5, cuenta los múltiplos de 5 hasta %1; ⌊%1/25⌋ cuenta los múltiplos de 25, que aportan un segundo 5.</source>
         <extracomment>%1 is N; ⌊%1/5⌋ is the whole part of N : 5</extracomment>
-        <translation>Count the fives. ⌊%1/5⌋, the whole part of %1 : 5, counts the multiples of 5 up to %1; ⌊%1/25⌋ counts the multiples of 25, which give a second 5.</translation>
+        <translation>Count the fives. ⌊%1/5⌋, the whole-number part of %1 : 5, counts the multiples of 5 up to %1; ⌊%1/25⌋ counts the multiples of 25, which give a second 5.</translation>
     </message>
     <message>
         <source>Se cuentan los cincos. ⌊%1/5⌋, la parte entera de %1 : 5, cuenta los múltiplos de 5 hasta %1; ⌊%1/25⌋ cuenta los múltiplos de 25, que aportan un segundo 5; y así con las demás potencias de 5.</source>
         <extracomment>%1 is N; ⌊%1/5⌋ is the whole part of N : 5</extracomment>
-        <translation>Count the fives. ⌊%1/5⌋, the whole part of %1 : 5, counts the multiples of 5 up to %1; ⌊%1/25⌋ counts the multiples of 25, which give a second 5; and so on with the other powers of 5.</translation>
+        <translation>Count the fives. ⌊%1/5⌋, the whole-number part of %1 : 5, counts the multiples of 5 up to %1; ⌊%1/25⌋ counts the multiples of 25, which give a second 5; and so on with the other powers of 5.</translation>
     </message>
     <message>
         <source>%1! exacto</source>
         <extracomment>%1 is the number whose factorial is shown</extracomment>
-        <translation>Exact %1!</translation>
+        <translation>Exact value of %1!</translation>
     </message>
     <message>
         <source>El valor exacto se muestra hasta 1000!; %1! tiene todavía más cifras.</source>
@@ -1453,7 +1453,7 @@
     <message>
         <source>%1, exacta</source>
         <extracomment>%1 is a division with its quotient: &quot;91 : 7 = 13&quot;</extracomment>
-        <translation>%1, exact</translation>
+        <translation>%1, with no remainder</translation>
     </message>
     <message>
         <source>es primo</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>Árbol de factores de %1</source>
-        <translation>Factor tree of %1</translation>
+        <translation>Factor tree for %1</translation>
     </message>
     <message>
         <source>0 no tiene árbol de factores: no se descompone en factores primos.</source>
@@ -1582,11 +1582,11 @@
     <message>
         <source>Descomposición simultánea de %1</source>
         <extracomment>%1 names the numbers: &quot;12, 18 y 25&quot;, &quot;los 20 números&quot;</extracomment>
-        <translation>Simultaneous decomposition of %1</translation>
+        <translation>Simultaneous prime factorisation of %1</translation>
     </message>
     <message>
         <source>Se dividen todos a la vez entre el menor primo que divida a alguno; los que no son divisibles se copian debajo tal cual. Se sigue hasta que todos sean 1:</source>
-        <translation>They are all divided at the same time by the smallest prime that divides any of them; those that are not divisible are copied underneath as they are. Carry on until they are all 1:</translation>
+        <translation>They are all divided at the same time by the smallest prime that divides at least one of them; those that are not divisible are copied underneath as they are. Carry on until they are all 1:</translation>
     </message>
     <message>
         <source>divide a todos</source>
@@ -1673,11 +1673,11 @@
     <message>
         <source>No lo son de dos en dos: %1 = %2.</source>
         <extracomment>%1 is &quot;m.c.d.(a, b)&quot;, %2 its value</extracomment>
-        <translation>They are not coprime in pairs: %1 = %2.</translation>
+        <translation>They are not coprime pair by pair: %1 = %2.</translation>
     </message>
     <message>
         <source>Además lo son de dos en dos: el m.c.d. de cada pareja es 1.</source>
-        <translation>They are also coprime in pairs: the HCF of each pair is 1.</translation>
+        <translation>They are also coprime pair by pair: the HCF of each pair is 1.</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1757,7 @@
     <message>
         <source>Entre «%1» y «%2» no hay ningún signo: si es un producto, escribe «·» entre ellos; un número de más de tres cifras se escribe junto o en grupos de tres (1&#xa0;000&#xa0;000)</source>
         <extracomment>%1 and %2 are two numbers written one after the other</extracomment>
-        <translation>There is no sign between “%1” and “%2”: if it is a product, write “·” between them; a number with more than three digits is written all together or in groups of three (1&#xa0;000&#xa0;000)</translation>
+        <translation>There is no sign between “%1” and “%2”: if it is a product, write “·” between them; a number with more than three digits is written all together or in groups of three (1,000,000)</translation>
     </message>
     <message>
         <source>¡Correcto!</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>Empieza la respuesta por «%1» o por «%2»</source>
-        <extracomment>%1 and %2 are the words the answer must start with, «sí» and «no», kept in Spanish</extracomment>
+        <extracomment>%1 and %2 are the words the answer must start with, yes and no</extracomment>
         <translation>Start the answer with “%1” or with “%2”</translation>
     </message>
     <message>
@@ -1913,7 +1913,7 @@
     </message>
     <message>
         <source>Todo número se divide entre 1 y entre sí mismo: para no ser primo, %1 necesita otro divisor</source>
-        <translation>Every number can be divided by 1 and by itself: not to be prime, %1 needs another factor</translation>
+        <translation>Every number is divisible by 1 and by itself: for %1 not to be prime, it needs another factor</translation>
     </message>
     <message>
         <source>Se pregunta si %1 es primo, no %2</source>
@@ -1961,7 +1961,7 @@
     <message>
         <source>Tienes el %1: %2 : %1 también es divisor de %2</source>
         <extracomment>%1 is a divisor of %2 the pupil has; &quot;%2 : %1&quot; is the division giving the divisor missing</extracomment>
-        <translation>You have %1: %2 : %1 is also a factor of %2</translation>
+        <translation>You have %1, so %2 : %1 is also a factor of %2</translation>
     </message>
     <message>
         <source>Te falta 1 divisor</source>
@@ -2217,7 +2217,7 @@
     </message>
     <message>
         <source>¿Qué datos llevan signo −? Escribe la operación con cada dato con su signo y calcúlala.</source>
-        <translation>Which amounts given have a − sign? Write the operation, with each amount given with its sign, and work it out.</translation>
+        <translation>Which amounts given have a − sign? Write the operation, giving each amount its sign, and work it out.</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@
     </message>
     <message>
         <source>Pasar a decimal</source>
-        <translation>Convert to decimal</translation>
+        <translation>Convert to base 10</translation>
     </message>
     <message>
         <source>¿Es primo?</source>
@@ -2520,7 +2520,7 @@
     </message>
     <message>
         <source>Vuelven a salir juntos cuando ha pasado un número exacto de vueltas de cada autobús, lo antes posible: se busca un múltiplo común, el menor</source>
-        <translation>They leave together again when a whole number of rounds of each bus has passed, as soon as possible: we are looking for a common multiple, the lowest one</translation>
+        <translation>They leave together again when a whole number of each bus&apos;s intervals has passed, as soon as possible: we are looking for a common multiple, the lowest one</translation>
     </message>
     <message>
         <source>Volverán a salir juntos dentro de %1 minutos.</source>
@@ -2546,7 +2546,7 @@
     </message>
     <message>
         <source>Se vuelven a encender juntos cuando han pasado varias vueltas exactas de cada faro, lo antes posible: se busca un múltiplo común, el menor</source>
-        <translation>They light up together again when several whole rounds of each lighthouse have passed, as soon as possible: we are looking for a common multiple, the lowest one</translation>
+        <translation>They light up together again when a whole number of each lighthouse&apos;s intervals has passed, as soon as possible: we are looking for a common multiple, the lowest one</translation>
     </message>
     <message>
         <source>Volverán a encenderse juntos dentro de %1 segundos.</source>
@@ -2977,20 +2977,20 @@
     <message>
         <source>Con estos tipos de ejercicio y estos números solo sale 1 ejercicio distinto en alguna versión, no %1.</source>
         <extracomment>%1 is how many exercises were asked for</extracomment>
-        <translation>With these kinds of exercise and these numbers, only 1 different exercise comes out in some version, not %1.</translation>
+        <translation>With these kinds of exercise and these numbers, some version has only 1 different exercise, not %1.</translation>
     </message>
     <message>
         <source>Con estos tipos de ejercicio y estos números solo sale 1 ejercicio distinto, no %1.</source>
-        <translation>With these kinds of exercise and these numbers, only 1 different exercise comes out, not %1.</translation>
+        <translation>With these kinds of exercise and these numbers, only 1 different exercise can be made, not %1.</translation>
     </message>
     <message>
         <source>Con estos tipos de ejercicio y estos números solo salen %1 ejercicios distintos en alguna versión, no %2.</source>
         <extracomment>%1 is how many different exercises came out, %2 how many were asked for</extracomment>
-        <translation>With these kinds of exercise and these numbers, only %1 different exercises come out in some version, not %2.</translation>
+        <translation>With these kinds of exercise and these numbers, some version has only %1 different exercises, not %2.</translation>
     </message>
     <message>
         <source>Con estos tipos de ejercicio y estos números solo salen %1 ejercicios distintos, no %2.</source>
-        <translation>With these kinds of exercise and these numbers, only %1 different exercises come out, not %2.</translation>
+        <translation>With these kinds of exercise and these numbers, only %1 different exercises can be made, not %2.</translation>
     </message>
 </context>
 <context>
@@ -3020,7 +3020,7 @@
     </message>
     <message>
         <source>Escribe los restos del último al primero</source>
-        <translation>Write the remainders from the last to the first</translation>
+        <translation>Write the remainders from last to first</translation>
     </message>
     <message>
         <source>%1 vale %2: %3</source>

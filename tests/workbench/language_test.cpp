@@ -116,7 +116,9 @@ TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
     EXPECT_EQ(prin->windowTitle(), "Integers");
     EXPECT_EQ(f->Label5->text(), "HCF");
     EXPECT_EQ(f->Label3->text(), "LCM");
-    EXPECT_EQ(Text(f->RFctl), "Not computable (N > 170)") << "what the window wrote, written again";
+    EXPECT_EQ(f->RFctl->text(), QCoreApplication::translate("FPrin", "No calculable (N > 170)"))
+        << "what the window wrote, written again";
+    EXPECT_NE(f->RFctl->text(), "No calculable (N > 170)");
     EXPECT_EQ(app->FedTools->windowTitle(), "Tools edition");
     EXPECT_EQ(prin->Practica()->Form().Nivel.SpDesde->accessibleName(), "From");
 
@@ -190,6 +192,22 @@ TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
     practica->Hoja()->reject();
     practica->ProgresoWindow()->reject();
     QCoreApplication::removeTranslator(&longer);
+}
+
+// The report's fixed words in the language chosen, still in Windows-1252 with CR LF.
+TEST_F(Language, TheReportIsWrittenInTheLanguageChosen) {
+    Start();
+    Add("12");
+    Add("18");
+    Choose(guikit::kCatalan);
+    const std::string file = dir.File("informe.txt");
+    save_answers.push_back(file);
+    f->OpGuard->trigger();
+    const std::string bytes = testing_support::ReadBytes(file);
+    EXPECT_NE(bytes.find("\r\n Nombres : 12,18\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find(" Factoritzaci\xF3: 2 \xB7 3^(2)\r\n"), std::string::npos) << "Windows-1252";
+    EXPECT_NE(bytes.find("\r\n mcd(12,18) = 6\r\n mcm(12,18) = 36\r\n"), std::string::npos);
+    EXPECT_EQ(dialog_requests.back().filter, "Fitxers de text (*.txt);;Tots (*.*)");
 }
 
 TEST_F(Language, TheChoiceIsKeptForTheNextStart) {

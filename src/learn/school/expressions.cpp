@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "learn/school/writing.h"
+#include "util/translation.h"
 #include "util/utf8.h"
 
 namespace learn {
@@ -176,14 +177,19 @@ private:
         return i;
     }
 
-    // Digits, with the blanks that group thousands: a first group of one to three digits and
-    // then groups of three. Returns where the number ends.
+    // Digits, with the blanks that group thousands (or the language's mark: a dot in Catalan, a
+    // comma in English): a first group of one to three digits and then groups of three. Returns
+    // where the number ends.
     std::size_t ReadDigits(std::size_t i, std::string& digits) const {
         const std::size_t start = i;
         while (i < text_.size() && IsDigit(text_[i])) digits += static_cast<char>(text_[i++]);
         if (i - start > 3) return i;
+        const char32_t mark = util::Language() == util::kCatalan   ? U'.'
+                              : util::Language() == util::kEnglish ? U','
+                                                                   : U' ';
         for (;;) {
-            const std::size_t gap = SkipBlanks(i);
+            std::size_t gap = SkipBlanks(i);
+            if (gap == i && i < text_.size() && text_[i] == mark) gap = i + 1;
             if (gap == i) return i;
             std::size_t end = gap;
             while (end < text_.size() && IsDigit(text_[end])) ++end;

@@ -463,7 +463,8 @@ Reading<Digits> ReadDigits(std::string_view answer, int base) {
     std::size_t lead = 0;  // base 10: the digits before the first group of thousands
     bool grouped = false;
     for (; k < t.size(); ++k) {
-        if (base == 10 && (t[k] == U'.' || (t[k] == kGap && lead <= 3)) && GroupOfThreeAt(t, k + 1)) {
+        const bool comma = t[k] == U',' && lead <= 3 && util::Language() == util::kEnglish;
+        if (base == 10 && (t[k] == U'.' || comma || (t[k] == kGap && lead <= 3)) && GroupOfThreeAt(t, k + 1)) {
             grouped = true;
             continue;
         }

@@ -42,6 +42,17 @@ int SuperscriptValue(char32_t c) {
     return -1;
 }
 
+std::string InSchoolNotation(std::string text) {
+    if (util::Language() != util::kEnglish) return text;
+    const auto replace = [&text](std::string_view from, std::string_view to) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    };
+    replace("\u00B7", "\u00D7");
+    replace(" : ", " \u00F7 ");
+    return text;
+}
+
 std::string GroupSeparator() {
     switch (util::Language()) {
     case util::kCatalan: return ".";

@@ -25,6 +25,10 @@ std::string Superscript(const std::string& digits);
 // The value of a superscript digit "⁰".."⁹"; -1 for any other character.
 int SuperscriptValue(char32_t c);
 
+// A text in the chosen language's school notation: British schools write × and ÷ where Spanish
+// and Catalan ones write · and : (with blanks around, as a division is written).
+std::string InSchoolNotation(std::string text);
+
 // What groups the digits of a number in threes in the chosen language: a space in Spanish, a
 // dot in Catalan, a comma in English.
 std::string GroupSeparator();

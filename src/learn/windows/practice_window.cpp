@@ -23,6 +23,7 @@
 #include "guikit/speech.h"
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
+#include "learn/school/writing.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
 #include "learn/windows/working_view.h"
@@ -122,7 +123,7 @@ void TFPractica::ChooseDirection(learn::Exercise& e) {
 
 void TFPractica::Pose(const learn::Exercise& exercise) {
     session_.Pose(exercise);
-    const QString question = guikit::ToQString(exercise.Question());
+    const QString question = guikit::ToQString(learn::InSchoolNotation(exercise.Question()));
     ui.Pregunta->setText(question);
     UseLines(!exercise.expression.empty());
     ui.EdRespuesta->setAccessibleDescription(question);  // read with the field, where the focus goes
@@ -165,7 +166,8 @@ void TFPractica::BtSerieClick() {
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(AnswerText().toStdString());
-    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), guikit::ToQString(reply.message), true);
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
+                     guikit::ToQString(learn::InSchoolNotation(reply.message)), true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable) PlaceCursor(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
@@ -192,7 +194,7 @@ void TFPractica::ShowSteps() {
     QStringList lines;
     const std::size_t from = steps.size() > kShownSteps ? steps.size() - kShownSteps : 0;
     if (from > 0) lines << QStringLiteral("\u2026");
-    for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(steps[k]);
+    for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(learn::InSchoolNotation(steps[k]));
     guikit::Announce(ui.Pasos, tr("Pasos"), lines.join(QLatin1Char('\n')));
     ui.Pasos->setVisible(!steps.empty());
 }
@@ -274,12 +276,13 @@ void TFPractica::Retell() {
     // The exercise as it stands, said again: its question, the steps given, the last verdict and
     // the solution if it shows.
     session_.Retell();
-    const QString question = guikit::ToQString(session_.Current().Question());
+    const QString question = guikit::ToQString(learn::InSchoolNotation(session_.Current().Question()));
     ui.Pregunta->setText(question);
     ui.EdRespuesta->setAccessibleDescription(question);
     ui.EdLineas->setAccessibleDescription(question);
     ShowSteps();
-    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), guikit::ToQString(session_.LastMessage()));
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
+                     guikit::ToQString(learn::InSchoolNotation(session_.LastMessage())));
     if (ui.Solucion->isVisible()) ui.Solucion->Show(session_.Current().Solution());
     guikit::GrowToFit(this);
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "guikit/strings.h"
+#include "learn/school/writing.h"
 #include "learn/windows/number_line_picture.h"
 #include "learn/windows/tree_picture.h"
 
@@ -21,7 +22,7 @@ namespace learn {
 
 // Longer runs of digits (a factorial) may break between groups.
 QString Shown(const std::string& text) {
-    QString out = guikit::ToQString(text);
+    QString out = guikit::ToQString(InSchoolNotation(text));
     const auto digit = [&out](qsizetype i) { return i >= 0 && i < out.size() && out[i].isDigit(); };
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (!digit(i) || digit(i - 1)) continue;

@@ -103,10 +103,11 @@ Verdict Stopped(const reading::Stop& stop) {
                            {std::string(1, numbers::DigitChar(stop.digit)), std::to_string(stop.base)}),
                 stop.position};
     case Why::NeedYesNo:
-        // «sí» and «no» are what the reader takes, so they stay as written in every language.
-        //: %1 and %2 are the words the answer must start with, «sí» and «no», kept in Spanish
+        //: %1 and %2 are the words the answer must start with, yes and no
         return {false, Hint::NeedYesNo,
-                util::Fill(util::Tr("hints", "Empieza la respuesta por «%1» o por «%2»"), {"sí", "no"}), stop.position};
+                util::Fill(util::Tr("hints", "Empieza la respuesta por «%1» o por «%2»"),
+                           {util::Tr("questions", "sí"), util::Tr("questions", "no")}),
+                stop.position};
     }
     return {false, Hint::Unreadable, WhereReadingStopped(stop), stop.position};
 }

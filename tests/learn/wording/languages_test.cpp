@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "learn/document.h"
 #include "learn/exercises.h"
 #include "learn/practice.h"
 #include "learn/procedure.h"
@@ -121,9 +122,26 @@ TEST_F(InLanguage, AnswersAreReadInTheChosenLanguagesWordsAndNotation) {
     EXPECT_TRUE(learn::CheckGcd({12345, 24690}, "12,345").correct) << "the thousands comma";
     EXPECT_TRUE(learn::CheckDivisors(12, "1,2,3,4,6,12").correct) << "a list's commas separate its numbers";
     EXPECT_TRUE(learn::CheckDivisors(1100, "1,2,4,5,10,11,20,22,25,44,50,55,100,110,220,275,550,1100").correct);
+    EXPECT_TRUE(learn::CheckCombined("10000 + 2345", "12,345").correct) << "in an operation's result too";
+    EXPECT_TRUE(learn::CheckFromBase("11111111111111", 2, "16,383").correct) << "and in base 10";
     util::SetLanguage(util::kCatalan);
     EXPECT_TRUE(learn::CheckGcd({12345, 24690}, "12.345").correct) << "the thousands dot";
+    EXPECT_TRUE(learn::CheckCombined("10000 + 2345", "12.345").correct);
+    util::SetLanguage(util::kSpanish);
+    EXPECT_FALSE(learn::CheckCombined("10000 + 2345", "12.345").correct) << "in Spanish a space groups thousands";
+    EXPECT_TRUE(learn::CheckCombined("10000 + 2345", "12 345").correct);
     EXPECT_TRUE(learn::CheckGcd({12, 18}, "m.c.d.(12, 18) = 6").correct);
+}
+
+TEST_F(InLanguage, BritishSchoolsWriteTimesAndDivideSigns) {
+    const std::string working = "2\u00B3 \u00B7 3 = 24; 91 : 7 = 13; m.c.d.(12, 18): 6";
+    EXPECT_EQ(learn::InSchoolNotation(working), working);
+    util::SetLanguage(util::kCatalan);
+    EXPECT_EQ(learn::InSchoolNotation(working), working);
+    util::SetLanguage(util::kEnglish);
+    EXPECT_EQ(learn::InSchoolNotation(working), "2\u00B3 \u00D7 3 = 24; 91 \u00F7 7 = 13; m.c.d.(12, 18): 6")
+        << "a colon of a sentence stays";
+    EXPECT_EQ(learn::PlainText({learn::Formula("12 : 3 = 4")}), "  12 \u00F7 3 = 4\n");
 }
 
 TEST_F(InLanguage, AWordProblemsSignIsReadInAnyOfTheThreeLanguages) {
