@@ -3065,7 +3065,7 @@
     <message>
         <source>los %1 números</source>
         <extracomment>many numbers named at once; %1 is how many</extracomment>
-        <translation>%1 nombres</translation>
+        <translation>els %1 nombres</translation>
     </message>
     <message>
         <source>%1 y no sobra nada</source>

@@ -156,7 +156,7 @@ std::string PlainText(const Document& document) {
         case Block::Kind::NumberLine: out += b.line.text + "\n"; break;
         }
     }
-    return InSchoolNotation(std::move(out));
+    return AsSchoolWrites(std::move(out));
 }
 
 }  // namespace learn

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/school/writing.h"
 
+#include <cctype>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "util/translation.h"
 
@@ -42,7 +45,65 @@ int SuperscriptValue(char32_t c) {
     return -1;
 }
 
-std::string InSchoolNotation(std::string text) {
+namespace {
+
+// Whether Catalan reads a number (its digits, grouped with dots) starting with a vowel: "u" (1),
+// "onze" (11), "un milió" (1 000 000), "onze mil"..., but not "mil" (1000) or "cent".
+bool ReadWithAVowel(std::string_view number) {
+    std::string digits;
+    for (const char c : number)
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits.empty() || digits[0] == '0') return false;
+    const std::size_t lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    const std::string first = digits.substr(0, lead);
+    const std::size_t groups = (digits.size() - lead) / 3;
+    return first == "11" || (first == "1" && groups % 2 == 0);
+}
+
+bool IsLetterByte(char c) { return std::isalpha(static_cast<unsigned char>(c)) || (c & 0x80) != 0; }
+
+std::string CatalanElisions(std::string text) {
+    static const struct {
+        std::string_view word, elided;
+    } kElided[] = {{"el ", "l'"},     {"El ", "L'"},      {"al ", "a l'"}, {"Al ", "A l'"}, {"del ", "de l'"},
+                   {"Del ", "De l'"}, {"pel ", "per l'"}, {"de ", "d'"},   {"De ", "D'"}};
+    static const struct {
+        std::string_view from, to;
+    } kContracted[] = {{"de els ", "dels "}, {"a els ", "als "}, {"per els ", "pels "},
+                       {"de el ", "del "},   {"a el ", "al "},   {"per el ", "pel "}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool at_word = i == 0 || !IsLetterByte(text[i - 1]);
+        bool done = false;
+        for (const auto& [from, to] : kContracted)
+            if (at_word && text.compare(i, from.size(), from) == 0) {
+                text.replace(i, from.size(), to);  // then looked at again: "del 1" is "de l'1"
+                done = true;
+                break;
+            }
+        if (done) continue;
+        for (const auto& [word, elided] : kElided) {
+            const std::size_t number = i + word.size();
+            if (!at_word || text.compare(i, word.size(), word) != 0 || number >= text.size()) continue;
+            std::size_t end = number;
+            while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.')) ++end;
+            if (end == number || (end < text.size() && IsLetterByte(text[end])) ||  // "el 1r" is "el primer"
+                !ReadWithAVowel(std::string_view(text).substr(number, end - number)))
+                continue;
+            out += elided;
+            i = number;
+            done = true;
+            break;
+        }
+        if (!done) out += text[i++];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string AsSchoolWrites(std::string text) {
+    if (util::Language() == util::kCatalan) return CatalanElisions(std::move(text));
     if (util::Language() != util::kEnglish) return text;
     const auto replace = [&text](std::string_view from, std::string_view to) {
         for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))

@@ -25,9 +25,11 @@ std::string Superscript(const std::string& digits);
 // The value of a superscript digit "⁰".."⁹"; -1 for any other character.
 int SuperscriptValue(char32_t c);
 
-// A text in the chosen language's school notation: British schools write × and ÷ where Spanish
-// and Catalan ones write · and : (with blanks around, as a division is written).
-std::string InSchoolNotation(std::string text);
+// A text as the chosen language's schools write it. British schools write × and ÷ where Spanish
+// and Catalan ones write · and : (with blanks around, as a division is written). Catalan
+// apostrophises an article or "de" before a number read with a vowel ("l'1", "d'11", "a l'11",
+// "de l'1 000 000") and contracts "de el", "a el", "per el" and their plurals ("dels 20 nombres").
+std::string AsSchoolWrites(std::string text);
 
 // What groups the digits of a number in threes in the chosen language: a space in Spanish, a
 // dot in Catalan, a comma in English.

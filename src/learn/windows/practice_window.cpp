@@ -123,7 +123,7 @@ void TFPractica::ChooseDirection(learn::Exercise& e) {
 
 void TFPractica::Pose(const learn::Exercise& exercise) {
     session_.Pose(exercise);
-    const QString question = guikit::ToQString(learn::InSchoolNotation(exercise.Question()));
+    const QString question = guikit::ToQString(learn::AsSchoolWrites(exercise.Question()));
     ui.Pregunta->setText(question);
     UseLines(!exercise.expression.empty());
     ui.EdRespuesta->setAccessibleDescription(question);  // read with the field, where the focus goes
@@ -167,7 +167,7 @@ void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(AnswerText().toStdString());
     guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
-                     guikit::ToQString(learn::InSchoolNotation(reply.message)), true);
+                     guikit::ToQString(learn::AsSchoolWrites(reply.message)), true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable) PlaceCursor(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
@@ -194,7 +194,7 @@ void TFPractica::ShowSteps() {
     QStringList lines;
     const std::size_t from = steps.size() > kShownSteps ? steps.size() - kShownSteps : 0;
     if (from > 0) lines << QStringLiteral("\u2026");
-    for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(learn::InSchoolNotation(steps[k]));
+    for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(learn::AsSchoolWrites(steps[k]));
     guikit::Announce(ui.Pasos, tr("Pasos"), lines.join(QLatin1Char('\n')));
     ui.Pasos->setVisible(!steps.empty());
 }
@@ -276,13 +276,13 @@ void TFPractica::Retell() {
     // The exercise as it stands, said again: its question, the steps given, the last verdict and
     // the solution if it shows.
     session_.Retell();
-    const QString question = guikit::ToQString(learn::InSchoolNotation(session_.Current().Question()));
+    const QString question = guikit::ToQString(learn::AsSchoolWrites(session_.Current().Question()));
     ui.Pregunta->setText(question);
     ui.EdRespuesta->setAccessibleDescription(question);
     ui.EdLineas->setAccessibleDescription(question);
     ShowSteps();
     guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
-                     guikit::ToQString(learn::InSchoolNotation(session_.LastMessage())));
+                     guikit::ToQString(learn::AsSchoolWrites(session_.LastMessage())));
     if (ui.Solucion->isVisible()) ui.Solucion->Show(session_.Current().Solution());
     guikit::GrowToFit(this);
 }

@@ -22,7 +22,7 @@ namespace learn {
 
 // Longer runs of digits (a factorial) may break between groups.
 QString Shown(const std::string& text) {
-    QString out = guikit::ToQString(InSchoolNotation(text));
+    QString out = guikit::ToQString(AsSchoolWrites(text));
     const auto digit = [&out](qsizetype i) { return i >= 0 && i < out.size() && out[i].isDigit(); };
     for (qsizetype i = 0; i < out.size(); ++i) {
         if (!digit(i) || digit(i - 1)) continue;

@@ -135,13 +135,37 @@ TEST_F(InLanguage, AnswersAreReadInTheChosenLanguagesWordsAndNotation) {
 
 TEST_F(InLanguage, BritishSchoolsWriteTimesAndDivideSigns) {
     const std::string working = "2\u00B3 \u00B7 3 = 24; 91 : 7 = 13; m.c.d.(12, 18): 6";
-    EXPECT_EQ(learn::InSchoolNotation(working), working);
+    EXPECT_EQ(learn::AsSchoolWrites(working), working);
     util::SetLanguage(util::kCatalan);
-    EXPECT_EQ(learn::InSchoolNotation(working), working);
+    EXPECT_EQ(learn::AsSchoolWrites(working), working);
     util::SetLanguage(util::kEnglish);
-    EXPECT_EQ(learn::InSchoolNotation(working), "2\u00B3 \u00D7 3 = 24; 91 \u00F7 7 = 13; m.c.d.(12, 18): 6")
+    EXPECT_EQ(learn::AsSchoolWrites(working), "2\u00B3 \u00D7 3 = 24; 91 \u00F7 7 = 13; m.c.d.(12, 18): 6")
         << "a colon of a sentence stays";
     EXPECT_EQ(learn::PlainText({learn::Formula("12 : 3 = 4")}), "  12 \u00F7 3 = 4\n");
+}
+
+TEST_F(InLanguage, CatalanApostrophisesBeforeANumberReadWithAVowel) {
+    util::SetLanguage(util::kCatalan);
+    const struct {
+        const char* written;
+        const char* as_school_writes;
+    } cases[] = {
+        {"Divisors de 1", "Divisors d'1"},
+        {"m.c.d. de 11 i 22", "m.c.d. d'11 i 22"},
+        {"del 1 al 11", "de l'1 a l'11"},
+        {"El 1 no és primer", "L'1 no és primer"},
+        {"de 1.000.000 i de 11.000", "d'1.000.000 i d'11.000"},
+        {"de 8, de 1.000, de 100 i de 111", "de 8, de 1.000, de 100 i de 111"},
+        {"el 1r soterrani", "el 1r soterrani"},
+        {"m.c.d. de els 20 nombres", "m.c.d. dels 20 nombres"},
+        {"prova de dividir per els primers", "prova de dividir pels primers"},
+        {"l'any de el 1", "l'any de l'1"},
+        {"De 11 a 21", "D'11 a 21"},
+        {"onde 1", "onde 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(learn::AsSchoolWrites(c.written), c.as_school_writes);
+    util::SetLanguage(util::kSpanish);
+    EXPECT_EQ(learn::AsSchoolWrites("de 1 al 11"), "de 1 al 11");
 }
 
 TEST_F(InLanguage, AWordProblemsSignIsReadInAnyOfTheThreeLanguages) {
