@@ -93,6 +93,8 @@ TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
     Start();
     Add("200");
     MakeEveryWindow();
+    prin->Practica()->Form().BtNuevo->click();  // a factorisation to do
+    const QString question = prin->Practica()->Form().Pregunta->text();
     const std::set<QString> spanish = Shown();
     EXPECT_TRUE(f->Idiomas[2]->isChecked());
 
@@ -110,6 +112,11 @@ TEST_F(Language, EveryWindowFollowsTheChoiceAtOnceAndSpanishComesBackAsItWas) {
     EXPECT_EQ(prin->Practica()->Form().BtNuevo->text(), "&Nou");
     EXPECT_EQ(prin->Practica()->Form().Nivel.CbNivel->itemText(0), "Nivell 1");
     EXPECT_EQ(guikit::SavedLanguage(), guikit::kCatalan);
+    // The teaching texts as they stand, written again: the question posed, the working shown.
+    EXPECT_NE(prin->Practica()->Form().Pregunta->text(), question);
+    EXPECT_TRUE(prin->Practica()->Form().Pregunta->text().startsWith("Descompon")) << question.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(prin->Procedimiento()->Form().Texto->toPlainText().contains("Descomposició en factors primers de 200"));
 
     Choose(guikit::kEnglish);
     EXPECT_EQ(MenuBar(), QStringList({"&File", "&Info", "&Tools", "&Learn", "Lan&guage"}));
