@@ -201,6 +201,29 @@ TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
     QCoreApplication::removeTranslator(&longer);
 }
 
+// A notice in the language chosen: the series' and the calculator's.
+TEST_F(Language, NoticesSpeakTheLanguageChosen) {
+    Start();
+    Choose(guikit::kEnglish);
+    for (const char* n : {"12", "18", "12"}) Add(n);
+    std::vector<testing_support::Notice> said = sink.Take();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].caption, "Repeated number");
+    Type(f->EdOp, "7/0");
+    Enter(f->EdOp);
+    for (int i = 0; i < 200 && prin->Evaluating(); ++i) QTest::qWait(5);
+    said = sink.Take();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0].text, "Division by zero") << "the calculator's, in English";
+    Choose(guikit::kSpanish);
+    Type(f->EdOp, "7/0");
+    Enter(f->EdOp);
+    for (int i = 0; i < 200 && prin->Evaluating(); ++i) QTest::qWait(5);
+    said = sink.Take();
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0].text, "Divisi\u00F3 per zero") << "in Catalan, as ever, when Spanish is chosen";
+}
+
 // The report's fixed words in the language chosen, still in Windows-1252 with CR LF.
 TEST_F(Language, TheReportIsWrittenInTheLanguageChosen) {
     Start();
