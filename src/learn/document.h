@@ -78,6 +78,14 @@ Block TreeBlock(std::vector<TreeNode> tree);  // the tree of a number of 2 or mo
 Block StepsBlock(Steps steps);
 Block NumberLineBlock(NumberLine line);
 
+// Revealing the working one line at a time, as a teacher projects it: a line is a sentence, a
+// formula, a row of a table (its header comes with its first row), of a ladder or of a
+// calculation (its title comes with its first row), a factor tree or a number line; a heading
+// comes with the line after it.
+std::size_t LineCount(const Document& document);
+// The document up to its first `lines` lines, the last one cut where that line ends.
+Document FirstLines(const Document& document, std::size_t lines);
+
 // The document as plain UTF-8 text: headings underlined, columns aligned with blanks, the
 // ladder's rule as "│", a factor tree as the line of each split, the lines of a calculation with
 // their notes in a column after them (a title after an empty line), a number line as its text, a

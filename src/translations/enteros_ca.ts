@@ -544,6 +544,18 @@
         <source>Tamaño normal del texto</source>
         <translation>Mida normal del text</translation>
     </message>
+    <message>
+        <source>Pro&amp;yectar</source>
+        <translation>Pro&amp;jecta</translation>
+    </message>
+    <message>
+        <source>Proyectar el procedimiento</source>
+        <translation>Projecta el procediment</translation>
+    </message>
+    <message>
+        <source>El procedimiento en toda la pantalla, línea a línea (F11)</source>
+        <translation>El procediment a tota la pantalla, línia a línia (F11)</translation>
+    </message>
 </context>
 <context>
     <name>FProgreso</name>
@@ -566,6 +578,17 @@
     <message>
         <source>Cerrar</source>
         <translation>Tanca</translation>
+    </message>
+</context>
+<context>
+    <name>FProyectar</name>
+    <message>
+        <source>Proyectar el procedimiento</source>
+        <translation>Projecta el procediment</translation>
+    </message>
+    <message>
+        <source>Procedimiento</source>
+        <translation>Procediment</translation>
     </message>
 </context>
 <context>
@@ -807,6 +830,17 @@
     <message>
         <source>¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.</source>
         <translation>Vols esborrar el progrés desat de tots els tipus d&apos;exercici? No es pot desfer.</translation>
+    </message>
+</context>
+<context>
+    <name>TFProyectar</name>
+    <message>
+        <source>→ o Espacio: la línea siguiente · ←: quitarla · Inicio, Fin: ninguna, todas · + −: tamaño · Esc: salir</source>
+        <translation>→ o Espai: la línia següent · ←: treure-la · Inici, Fi: cap, totes · + −: mida · Esc: sortir</translation>
+    </message>
+    <message>
+        <source>Línea %1 de %2</source>
+        <translation>Línia %1 de %2</translation>
     </message>
 </context>
 <context>

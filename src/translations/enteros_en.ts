@@ -544,6 +544,18 @@
         <source>Tamaño normal del texto</source>
         <translation>Normal text size</translation>
     </message>
+    <message>
+        <source>Pro&amp;yectar</source>
+        <translation>Pro&amp;ject</translation>
+    </message>
+    <message>
+        <source>Proyectar el procedimiento</source>
+        <translation>Project the working</translation>
+    </message>
+    <message>
+        <source>El procedimiento en toda la pantalla, línea a línea (F11)</source>
+        <translation>The working on the whole screen, line by line (F11)</translation>
+    </message>
 </context>
 <context>
     <name>FProgreso</name>
@@ -566,6 +578,17 @@
     <message>
         <source>Cerrar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FProyectar</name>
+    <message>
+        <source>Proyectar el procedimiento</source>
+        <translation>Project the working</translation>
+    </message>
+    <message>
+        <source>Procedimiento</source>
+        <translation>Working</translation>
     </message>
 </context>
 <context>
@@ -807,6 +830,17 @@
     <message>
         <source>¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.</source>
         <translation>Delete the saved progress of every kind of exercise? It cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>TFProyectar</name>
+    <message>
+        <source>→ o Espacio: la línea siguiente · ←: quitarla · Inicio, Fin: ninguna, todas · + −: tamaño · Esc: salir</source>
+        <translation>→ or Space: the next line · ←: take it away · Home, End: none, all · + −: size · Esc: leave</translation>
+    </message>
+    <message>
+        <source>Línea %1 de %2</source>
+        <translation>Line %1 of %2</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,58 @@ void AppendSteps(std::string& out, const Steps& steps) {
 
 }  // namespace
 
+namespace {
+
+// How many lines a block has; a heading has none, it comes with the next line.
+std::size_t LinesOf(const Block& b) {
+    switch (b.kind) {
+    case Block::Kind::Heading:
+    case Block::Kind::Subheading: return 0;
+    case Block::Kind::Table: return b.table.rows.size() - (b.table.header && !b.table.rows.empty() ? 1 : 0);
+    case Block::Kind::Ladder: return b.ladder.rows.size();
+    case Block::Kind::Steps: return b.steps.rows.size();
+    default: return 1;
+    }
+}
+
+// The block with only its first `lines` lines.
+Block Cut(Block b, std::size_t lines) {
+    switch (b.kind) {
+    case Block::Kind::Table: b.table.rows.resize(lines + (b.table.header ? 1 : 0)); break;
+    case Block::Kind::Ladder: b.ladder.rows.resize(lines); break;
+    case Block::Kind::Steps: b.steps.rows.resize(lines); break;
+    default: break;
+    }
+    return b;
+}
+
+}  // namespace
+
+std::size_t LineCount(const Document& document) {
+    std::size_t count = 0;
+    for (const Block& b : document) count += LinesOf(b);
+    return count;
+}
+
+Document FirstLines(const Document& document, std::size_t lines) {
+    Document out;
+    std::size_t waiting = 0;  // headings that wait for their first line
+    for (const Block& b : document) {
+        if (lines == 0) break;
+        const std::size_t has = LinesOf(b);
+        if (has == 0) {
+            out.push_back(b);
+            ++waiting;
+            continue;
+        }
+        out.push_back(has <= lines ? b : Cut(b, lines));
+        lines -= std::min(has, lines);
+        waiting = 0;
+    }
+    out.resize(out.size() - waiting);  // a heading never shows alone
+    return out;
+}
+
 std::string PlainText(const Document& document) {
     std::string out;
     for (const Block& b : document) {

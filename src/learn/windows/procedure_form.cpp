@@ -65,6 +65,10 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
                           QT_TRANSLATE_NOOP("FProced", "Copiar el procedimiento"));
     f.BtGuardar = b.Button(window, {"BtGuardar", {}, 4}, QT_TRANSLATE_NOOP("FProced", "&Guardar..."),
                            QT_TRANSLATE_NOOP("FProced", "Guardar el procedimiento"));
+    f.BtProyectar = b.Button(window, {"BtProyectar", {}, 1}, QT_TRANSLATE_NOOP("FProced", "Pro&yectar"),
+                             QT_TRANSLATE_NOOP("FProced", "Proyectar el procedimiento"));
+    guikit::SetToolTip(f.BtProyectar, "FProced",
+                       QT_TRANSLATE_NOOP("FProced", "El procedimiento en toda la pantalla, línea a línea (F11)"));
     f.BtReducir = b.Button(window, {"BtReducir", {}, 5}, "\u2212", QT_TRANSLATE_NOOP("FProced", "Reducir el texto"));
     f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, QT_TRANSLATE_NOOP("FProced", "Tamaño del texto"));
     f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 6}, "+", QT_TRANSLATE_NOOP("FProced", "Ampliar el texto"));
@@ -91,6 +95,7 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
     operation->addWidget(asked);
     operation->addWidget(f.Operacion, 1);
     operation->addWidget(f.PasoAPaso);
+    operation->addWidget(f.BtProyectar);  // up here, so that the window stays as narrow as before
     auto* layout = new QVBoxLayout(window);
     layout->addLayout(operation);
     layout->addWidget(f.Texto, 1);
@@ -100,6 +105,8 @@ void BuildProcedForm(QDialog* window, ProcedForm& f) {
                          {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal), Keypad(Qt::Key_Plus)});
     f.Reducir = Shortcut(window, "Reducir", QT_TRANSLATE_NOOP("FProced", "Reducir el texto"),
                          {QKeySequence::ZoomOut, Keypad(Qt::Key_Minus)});
+    f.Proyectar = Shortcut(window, "Proyectar", QT_TRANSLATE_NOOP("FProced", "Proyectar el procedimiento"),
+                           {QKeySequence(Qt::Key_F11)});
     f.TamanoNormal = Shortcut(window, "TamanoNormal", QT_TRANSLATE_NOOP("FProced", "Tamaño normal del texto"),
                               {QKeySequence(Qt::CTRL | Qt::Key_0), Keypad(Qt::Key_0)});
     f.Refresco = new QTimer(window);

@@ -20,9 +20,10 @@ struct ProcedForm {
     QLineEdit* Operacion;  // an operation typed as school writes it, worked before the rest
     QCheckBox* PasoAPaso;  // one operation per line
     WorkingView* Texto;
-    QPushButton *BtCopiar, *BtGuardar, *BtReducir, *BtAmpliar, *BtCerrar;
+    QPushButton *BtCopiar, *BtGuardar, *BtProyectar, *BtReducir, *BtAmpliar, *BtCerrar;
     QLabel* Tamano;                             // the size of the working, "100 %"
     QAction *Ampliar, *Reducir, *TamanoNormal;  // Ctrl +, Ctrl −, Ctrl 0 anywhere in the window
+    QAction* Proyectar;                         // F11: the working over the whole screen, line by line
     QTimer* Refresco;  // brings the working up to date on the next turn of the event loop, or after a pause in typing
 };
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBrowser>
@@ -23,6 +24,7 @@
 #include "guikit/form.h"
 #include "guikit/guard.h"
 #include "guikit/strings.h"
+#include "learn/windows/projection_window.h"
 #include "learn/windows/save_working.h"
 #include "learn/windows/working_view.h"
 
@@ -59,6 +61,8 @@ void TFProced::BindHandlers() {
     Bind(ui.Ampliar, &QAction::triggered, this, [this] { ZoomBy(1); });
     Bind(ui.Reducir, &QAction::triggered, this, [this] { ZoomBy(-1); });
     Bind(ui.TamanoNormal, &QAction::triggered, this, [this] { SetZoom(100); });
+    Bind(ui.BtProyectar, &QPushButton::clicked, this, &TFProced::Proyectar);
+    Bind(ui.Proyectar, &QAction::triggered, this, &TFProced::Proyectar);
     Bind(ui.Texto, &learn::WorkingView::ZoomAsked, this, &TFProced::ZoomBy);
     Bind(ui.Operacion, &QLineEdit::textChanged, this, [this] { ui.Refresco->start(kTypingPause); });
     Bind(ui.Operacion, &QLineEdit::returnPressed, this, [this] { ui.Refresco->start(0); });
@@ -113,6 +117,18 @@ void TFProced::Update() {
     ui.Texto->verticalScrollBar()->setValue(scrolled);
     asked_ = asked;
     working_current_ = true;
+    if (projection_ != nullptr && projection_->isVisible()) projection_->Project(working_, zoom_);
+}
+
+void TFProced::Proyectar() {
+    if (!working_current_) Update();
+    if (projection_ == nullptr) projection_ = new TFProyectar(this, [this](int steps) { ZoomBy(steps); });
+    projection_->Project(working_, zoom_);
+    // Over the whole screen the Procedimiento stands on, where the teacher has put it.
+    if (QScreen* s = screen()) projection_->setGeometry(s->geometry());
+    projection_->showFullScreen();
+    projection_->raise();
+    projection_->activateWindow();
 }
 
 void TFProced::changeEvent(QEvent* event) {

@@ -4,7 +4,8 @@
 // window as it changes, and the working of an operation the pupil types in its field. "Copiar" puts the working on the
 // clipboard as text; "Guardar..." writes it as UTF-8 text or as a PDF with the factor tree. Ctrl + and Ctrl − (or Ctrl
 // and the wheel) make the whole working larger or smaller, from 50 % to 300 %, for a projector; Ctrl 0 brings it back
-// to 100 %. The size is kept in the user's settings for the next opening.
+// to 100 %. The size is kept in the user's settings for the next opening. "Proyectar" (F11) shows
+// the working over the whole screen for a class, line by line, at that same size.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include "learn/maths/board.h"
 #include "learn/procedure.h"
 #include "learn/windows/procedure_form.h"
+
+class TFProyectar;
 
 class TFProced : public QDialog {
     Q_OBJECT
@@ -39,6 +42,11 @@ public:
     void SetZoom(int percent);
     void ZoomBy(int steps);  // so many steps up (or down, when negative)
 
+    // "Proyectar" (F11): the working over the whole screen of this window, revealed line by line;
+    // null until first asked for.
+    void Proyectar();
+    TFProyectar* Projection() const { return projection_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -52,6 +60,7 @@ private:
     void ShowZoom();
 
     learn::ProcedForm ui{};
+    TFProyectar* projection_ = nullptr;
     int zoom_ = 100;
     learn::Board board_;
     learn::Asked asked_;  // what the working on show was asked for

@@ -5,9 +5,41 @@
 
 #include <string>
 
+#include "learn/document.h"
 #include "learn/school/writing.h"
 
 namespace {
+
+// Revealed one line at a time: a heading comes with the line after it, a table's header with its
+// first row, and a heading never shows alone.
+TEST(Document, RevealedOneLineAtATime) {
+    learn::Table table;
+    table.header = true;
+    table.rows = {{"a", "b"}, {"1", "2"}, {"3", "4"}, {"5", "6"}};
+    learn::Ladder ladder;
+    ladder.rows = {{{"12"}, "2", ""}, {{"6"}, "2", ""}};
+    learn::Steps steps;
+    steps.title = "Otra forma";
+    steps.rows = {{"= 1", ""}, {"= 2", ""}};
+    const learn::Document d = {learn::Heading("H1"),       learn::Text("t"),         learn::TableBlock(table),
+                               learn::LadderBlock(ladder), learn::StepsBlock(steps), learn::Heading("H2"),
+                               learn::Formula("f")};
+    EXPECT_EQ(learn::LineCount(d), 9u);
+    EXPECT_TRUE(learn::FirstLines(d, 0).empty());
+    const learn::Document one = learn::FirstLines(d, 1);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0].text, "H1");
+    EXPECT_EQ(one[1].text, "t");
+    const learn::Document two = learn::FirstLines(d, 2);
+    ASSERT_EQ(two.size(), 3u);
+    EXPECT_EQ(two[2].table.rows.size(), 2u) << "the header and the first row";
+    EXPECT_EQ(learn::FirstLines(d, 5).back().ladder.rows.size(), 1u);
+    const learn::Document eight = learn::FirstLines(d, 8);
+    EXPECT_EQ(eight.size(), 5u) << "the second heading waits for its formula";
+    EXPECT_EQ(eight.back().steps.rows.size(), 2u);
+    EXPECT_EQ(learn::FirstLines(d, 9).size(), d.size());
+    EXPECT_EQ(learn::PlainText(learn::FirstLines(d, 100)), learn::PlainText(d));
+}
 
 TEST(Writing, NumbersListsAndPowersAsSchoolWritesThem) {
     EXPECT_EQ(learn::PowerProductText({{2, 3}, {3, 2}, {5, 1}}), "2\u00B3 \u00B7 3\u00B2 \u00B7 5");

@@ -314,7 +314,8 @@ TEST_F(Procedimiento, WorksAnOperationTypedAndTheOperationPanels) {
     EXPECT_EQ(label->buddy(), w->Form().Operacion) << "Alt+O takes the keyboard to the field";
     EXPECT_TRUE(label->text().startsWith(QStringLiteral("&O")));
     EXPECT_EQ(w->Form().Operacion->nextInFocusChain(), w->Form().PasoAPaso);
-    EXPECT_EQ(w->Form().PasoAPaso->nextInFocusChain(), w->Form().Texto);
+    EXPECT_EQ(w->Form().PasoAPaso->nextInFocusChain(), w->Form().BtProyectar);
+    EXPECT_EQ(w->Form().BtProyectar->nextInFocusChain(), w->Form().Texto);
     QTest::keyClicks(w->Form().Operacion, QStringLiteral("14 + (3 - 5)*6 - 2*(-5)"));
     QTest::keyClick(w->Form().Operacion, Qt::Key_Return);
     std::string shown = Shown();

@@ -4,14 +4,17 @@
 // title bar included, with every line of their texts, and never over the N field. These tests run
 // on such a screen by a test entry of their own; on a larger screen they are skipped.
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <vector>
 
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
+#include "learn/windows/projection_window.h"
 #include "support/gui_fixture.h"
 
 namespace {
@@ -51,6 +54,58 @@ TEST_F(SmallScreen, AprenderWindowsStayOnTheScreenAndOffTheNField) {
         practica->hide();
         prin->Procedimiento()->hide();
     }
+}
+
+// Projecting on such a screen: the whole screen, each → one line more, a line of text at least
+// 28 pixels high (the glyphs measured on a picture of the window), the size the Procedimiento's
+// own, kept when projecting ends.
+TEST_F(SmallScreen, ProjectingRevealsTheWorkingOneLineAtATime) {
+    Add("360");
+    f->OpProced->trigger();
+    TFProced* proced = prin->Procedimiento();
+    QApplication::processEvents();
+    proced->Form().Proyectar->trigger();
+    TFProyectar* projection = proced->Projection();
+    ASSERT_NE(projection, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(projection));
+    EXPECT_EQ(projection->geometry(), prin->screen()->geometry()) << "the whole screen";
+    EXPECT_EQ(projection->ShownLines(), 0u);
+    const learn::Document& working = proced->Working();
+    for (std::size_t n = 1; n <= 5; ++n) {
+        QTest::keyClick(projection, n % 2 == 0 ? Qt::Key_Space : Qt::Key_Right);
+        EXPECT_EQ(projection->ShownLines(), n);
+        EXPECT_EQ(projection->Form().Texto->ReadText().trimmed(),
+                  QString::fromStdString(learn::PlainText(learn::FirstLines(working, n))).trimmed())
+            << "exactly the first " << n << " lines";
+    }
+    QTest::keyClick(projection, Qt::Key_Left);
+    EXPECT_EQ(projection->ShownLines(), 4u);
+    EXPECT_GE(projection->LineHeight(), 28);
+
+    // On a picture of the window: the sentence under the heading wraps onto a second line; from
+    // the top of one line's letters to the top of the next's is at least 28 pixels.
+    const QImage picture = projection->Form().Texto->viewport()->grab().toImage();
+    std::vector<int> tops;  // where each run of rows with dark pixels starts
+    bool before = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < picture.width() && !ink; ++x) ink = qGray(picture.pixel(x, y)) < 128;
+        if (ink && !before) tops.push_back(y);
+        before = ink;
+    }
+    ASSERT_GE(tops.size(), 3u) << "the heading and two lines of its sentence";
+    EXPECT_GE(tops[2] - tops[1], 28) << "a line of text";
+    QTest::keyClick(projection, Qt::Key_Plus);
+    EXPECT_EQ(proced->Zoom(), 110) << "the Procedimiento's own size";
+    EXPECT_EQ(projection->ShownLines(), 4u) << "the lines shown stay";
+    QTest::keyClick(projection, Qt::Key_End);
+    EXPECT_EQ(projection->ShownLines(), projection->Lines());
+    QTest::keyClick(projection, Qt::Key_Home);
+    EXPECT_EQ(projection->ShownLines(), 0u);
+    QTest::keyClick(projection, Qt::Key_Escape);
+    EXPECT_FALSE(projection->isVisible());
+    EXPECT_EQ(proced->Zoom(), 110) << "kept";
+    proced->SetZoom(100);
 }
 
 }  // namespace
