@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -39,10 +39,10 @@ constexpr const char* kItems = "enteros_items";
 constexpr std::array<const char*, 3> kOwnCatalogues = {":/i18n/enteros_ca.qm", ":/i18n/enteros_en.qm", nullptr};
 constexpr std::array<const char*, 3> kQtCatalogues = {"qtbase_ca", "qtbase_en", "qtbase_es"};
 
+// The chosen language itself is the core's (util::Language), which the core's notation follows.
 struct Loaded {
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
-    int language = kSpanish;
 };
 
 Loaded& Current() {
@@ -115,7 +115,7 @@ void Keep(QObject* object, const char* key, const char* context, const char* tex
     // A text without a letter ("+", "100 %") is no word: it is set as it is and not kept, so a
     // window that changes it later (the size shown) keeps what it set.
     const QString as_written = QString::fromUtf8(text);
-    if (!as_written.contains(QRegularExpression(QStringLiteral("\\p{L}")))) {
+    if (std::none_of(as_written.begin(), as_written.end(), [](QChar c) { return c.isLetter(); })) {
         Put(object, key, as_written);
         return;
     }
@@ -145,7 +145,6 @@ bool LoadLanguage(int language) {
     if (current.own) QCoreApplication::removeTranslator(current.own.get());
     if (current.qt) QCoreApplication::removeTranslator(current.qt.get());
     current = Loaded{};
-    current.language = language;
     util::SetLanguage(language);  // before Qt tells the windows, which write their texts again
     if (qt_loaded) {
         QCoreApplication::installTranslator(qt.get());
@@ -158,7 +157,7 @@ bool LoadLanguage(int language) {
     return true;
 }
 
-int CurrentLanguage() { return Current().language; }
+int CurrentLanguage() { return util::Language(); }
 
 int SavedLanguage() {
     bool ok = false;

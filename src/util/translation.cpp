@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/translation.h"
 
-#include <vector>
-
 namespace util {
 
 namespace {
@@ -28,15 +26,14 @@ std::string Tr(const char* context, const char* text) {
 }
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    const std::vector<std::string_view> args(arguments);
     std::string out;
-    out.reserve(pattern.size() + 16 * args.size());
+    out.reserve(pattern.size() + 16 * arguments.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (n < args.size()) {
-                out += args[n];
+            if (n < arguments.size()) {
+                out += arguments.begin()[n];
                 ++i;
                 continue;
             }

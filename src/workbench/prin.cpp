@@ -155,9 +155,7 @@ void TFprin::FormCreate() {
     workbench::SetGridCell(g, 4, 0, QStringLiteral(" B ="));
     g->setColumnWidth(1, g->width() - g->horizontalHeader()->defaultSectionSize());
     PlaceBaseBox();
-    // Spanish unless the user chose another language in an earlier run.
-    about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
-    ui.Idiomas[about::Language]->setChecked(true);
+    TakeLanguage();  // Spanish unless the user chose another language in an earlier run
     // The Tools menu's captions come from the language tables, so it is made here, before
     // "Aprender".
     tools_menu_ = std::make_unique<tools::ToolsMenu>(
@@ -184,6 +182,11 @@ void TFprin::FillAbout() {
         windows_->About()->FillAbout(tr("Operaciones con números enteros").toStdString(), "./Kuvari.ico");
 }
 
+void TFprin::TakeLanguage() {
+    about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
+    ui.Idiomas[about::Language]->setChecked(true);
+}
+
 void TFprin::ChooseLanguage(int language) {
     if (language == guikit::CurrentLanguage()) return;
     if (!guikit::LoadLanguage(language)) {
@@ -197,8 +200,7 @@ void TFprin::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     // The captions of the language tables follow the language; the rest is Qt's catalogues'.
-    about::Language = static_cast<std::uint8_t>(guikit::CurrentLanguage());
-    ui.Idiomas[about::Language]->setChecked(true);
+    TakeLanguage();
     if (tools_menu_) tools_menu_->ApplyCaptions();
     number_panel_.Retell();
     if (shown_) FillAbout();

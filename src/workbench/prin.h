@@ -125,6 +125,8 @@ private:
     void FormCreate();
     void FormShow();
     void FillAbout();
+    // The language loaded, for the caption tables (Language) and checked in "Idioma".
+    void TakeLanguage();
     void BindHandlers();
     void InstallKeyFilters();
     void ShowEvaluation(const workbench::Evaluation::Outcome& outcome);
