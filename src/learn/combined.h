@@ -20,6 +20,9 @@ namespace learn {
 // primero los paréntesis"). What cannot be read or worked gives the heading and one paragraph
 // that says where and why.
 Document CombinedSection(std::string_view expression, bool one_per_line = false);
+// Why `expression` cannot be read or worked step by step, in the sentence the working gives;
+// empty when it can.
+std::string Unworkable(std::string_view expression);
 
 // The working's number lines (recta numérica): the jump of its last sum of two integers, an
 // opposite, an absolute value as a distance to 0; each with a sentence. Empty when it has none

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -154,6 +155,32 @@ Exercise DrawVaried(Kind kind, const Plan& plan, Draws& draws, Variety& variety)
 // operation panel's expression, ordering takes the series.
 Exercise FromBoard(Kind kind, const Board& board);
 std::string MissingFromBoard(Kind kind, const Board& board);
+
+// An exercise of one's own: its kind and its data as typed from a textbook page.
+struct OwnData {
+    // N; the numbers of an m.c.d., an m.c.m., a word problem or an ordering, separated by commas
+    // or blanks; N's digits in the base (Pasar a decimal, base 2 read back); the operation with
+    // integers.
+    std::string text;
+    int base = 2;            // Pasar a base b, Pasar a decimal: 2 to 16 but 10
+    bool from_base = false;  // Base 2: digits of base 2 to read (else N to write in base 2)
+    int story = 0;           // a word problem's story, as StoryTitles lists them
+};
+
+// What the data of a kind is, for the window to name its field.
+enum class OwnField { Number, Numbers, Digits, Operation, Integers, Amounts };
+OwnField FieldOf(Kind kind, bool from_base);
+// The stories a word problem of the kind tells, by title, in the order OwnData::story counts
+// them; empty for the other kinds.
+std::vector<std::string> StoryTitles(Kind kind);
+
+// The exercise the data make, posed as a drawn one is (checked, hinted, stepped and worked the
+// same way), or why they cannot make one of the kind, in Spanish.
+struct Own {
+    std::optional<Exercise> exercise;
+    std::string why;  // when there is no exercise
+};
+Own WriteOwn(Kind kind, const OwnData& data);
 
 struct SheetRequest {
     std::vector<Kind> kinds;  // taken in turn

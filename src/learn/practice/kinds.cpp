@@ -359,7 +359,8 @@ std::string Exercise::Identity() const {
     std::string id = std::to_string(static_cast<int>(kind)) + ":";
     for (std::int32_t x : sorted) id += std::to_string(x) + ",";
     for (const std::string& part :
-         {std::to_string(base), digits, std::string(from_base ? "1" : "0"),
+         {kind == Kind::ToBase || kind == Kind::FromBase || kind == Kind::Binary ? std::to_string(base) : std::string(),
+          digits, std::string(from_base ? "1" : "0"),
           kind == Kind::Problem || kind == Kind::IntegerProblem ? std::to_string(story) : std::string(), expression})
         id.append(":").append(part);
     return id;

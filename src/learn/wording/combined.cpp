@@ -378,21 +378,39 @@ std::optional<NumberLine> AroundZero(const std::vector<expr::Line>& lines, Kind 
 
 }  // namespace
 
+namespace {
+
+// Why an expression cannot be read or worked; empty when it can.
+std::string WhyNot(const ExpressionRead& read, const expr::Working* working) {
+    //: %1 says why, in a sentence
+    if (read.stop)
+        return util::Fill(util::Tr("combined", "No se puede leer la operaci\u00F3n. %1"), {StopText(*read.stop)});
+    if (working != nullptr && working->fault)
+        //: %1 is the operation, %2 says why, in a sentence
+        return util::Fill(util::Tr("combined", "%1 no se puede calcular paso a paso con n\u00FAmeros enteros. %2"),
+                          {ExpressionText(read.tree), FaultText(*working->fault)});
+    return {};
+}
+
+}  // namespace
+
+std::string Unworkable(std::string_view expression) {
+    const ExpressionRead read = ReadExpression(expression);
+    if (read.stop) return WhyNot(read, nullptr);
+    const expr::Working working = expr::WorkOut(read.tree, false);
+    return WhyNot(read, &working);
+}
+
 Document CombinedWorking(std::string_view expression, bool one_per_line, const std::string& heading) {
     Document d{Heading(heading)};
     const ExpressionRead read = ReadExpression(expression);
     if (read.stop) {
-        //: %1 says why, in a sentence
-        d.push_back(
-            Text(util::Fill(util::Tr("combined", "No se puede leer la operaci\u00F3n. %1"), {StopText(*read.stop)})));
+        d.push_back(Text(WhyNot(read, nullptr)));
         return d;
     }
     const expr::Working working = expr::WorkOut(read.tree, one_per_line);
     if (working.fault) {
-        //: %1 is the operation, %2 says why, in a sentence
-        d.push_back(
-            Text(util::Fill(util::Tr("combined", "%1 no se puede calcular paso a paso con n\u00FAmeros enteros. %2"),
-                            {ExpressionText(read.tree), FaultText(*working.fault)})));
+        d.push_back(Text(WhyNot(read, &working)));
         return d;
     }
     d.push_back(StepsBlock(StepsOf(working.lines, {})));

@@ -202,6 +202,20 @@ const Story kStories[] = {
 
 std::span<const Story> Stories() { return kStories; }
 
+std::string StoryTitle(std::size_t story) {
+    switch (story) {
+    case 0: return util::Tr("problems", "Baldosas para un suelo");
+    case 1: return util::Tr("problems", "Cuerdas en trozos iguales");
+    case 2: return util::Tr("problems", "Lápices en paquetes iguales");
+    case 3: return util::Tr("problems", "Alumnos en equipos iguales");
+    case 4: return util::Tr("problems", "Autobuses que salen de la misma parada");
+    case 5: return util::Tr("problems", "Faros que se encienden a la vez");
+    case 6: return util::Tr("problems", "Columnas de cajas igual de altas");
+    case 7: return util::Tr("problems", "Amigos que coinciden en la piscina");
+    default: return {};
+    }
+}
+
 std::string WithUnit(const Story& story, std::int64_t answer) { return NumberText(answer) + " " + story.unit(); }
 
 std::string WhatItAsks(const Story& story, const std::vector<std::int32_t>& numbers) {
@@ -360,6 +374,18 @@ const SignedStory kSignedStories[] = {
 }  // namespace
 
 std::span<const SignedStory> SignedStories() { return kSignedStories; }
+
+std::string SignedStoryTitle(std::size_t story) {
+    switch (story) {
+    case 0: return util::Tr("problems", "La temperatura bajo cero sube");
+    case 1: return util::Tr("problems", "La temperatura baja por la noche");
+    case 2: return util::Tr("problems", "Un ascensor baja al aparcamiento");
+    case 3: return util::Tr("problems", "Un submarino sube");
+    case 4: return util::Tr("problems", "Un recibo y un ingreso en una cuenta");
+    case 5: return util::Tr("problems", "Un sabio nacido antes de Cristo");
+    default: return {};
+    }
+}
 
 Document SignedProblemSolution(const SignedStory& story, const std::vector<std::int32_t>& numbers, std::int64_t value,
                                const Document& working) {

@@ -28,6 +28,8 @@ struct Story {
 };
 
 std::span<const Story> Stories();
+// A story's title, for choosing it: "Baldosas para un suelo". It does not say which one it asks for.
+std::string StoryTitle(std::size_t story);
 
 // The story's answer with its unit: "120 cm".
 std::string WithUnit(const Story& story, std::int64_t answer);
@@ -55,6 +57,8 @@ struct SignedStory {
 };
 
 std::span<const SignedStory> SignedStories();
+// A story's title, for choosing it: "Un ascensor baja al aparcamiento".
+std::string SignedStoryTitle(std::size_t story);
 
 // The story worked out: each amount with its sign, the operation and the answer in words.
 Document SignedProblemSolution(const SignedStory& story, const std::vector<std::int32_t>& numbers, std::int64_t value,
