@@ -184,13 +184,14 @@ Own WriteOwn(Kind kind, const OwnData& data);
 
 struct SheetRequest {
     std::vector<Kind> kinds;  // taken in turn
-    int count = 10;           // 1 to 100
+    int count = 10;           // drawn: 1 to 100; 0 to 100 with exercises of one's own
     Range range;              // level 0
     std::uint32_t seed = 1;
-    int level = 0;            // 1 to 3; 0: the range
-    int group = 0;            // numbers of an m.c.d., m.c.m. or problem: 2, 3, 0: as the level says
-    int versions = 1;         // 1 to 6, labelled A, B, C...
-    bool worked_key = false;  // the key shows the working of each answer
+    int level = 0;              // 1 to 3; 0: the range
+    int group = 0;              // numbers of an m.c.d., m.c.m. or problem: 2, 3, 0: as the level says
+    int versions = 1;           // 1 to 6, labelled A, B, C...
+    bool worked_key = false;    // the key shows the working of each answer
+    std::vector<Exercise> own;  // exercises of one's own: the first of every version, the same in each
     Plan ToPlan() const { return {level, range, group}; }
 };
 

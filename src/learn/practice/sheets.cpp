@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxVersions = 6;
 
 int VersionCount(const SheetRequest& r) { return std::clamp(r.versions, 1, kMaxVersions); }
-int ExerciseCount(const SheetRequest& r) { return std::clamp(r.count, 1, 100); }
+// How many are drawn besides the exercises of one's own.
+int ExerciseCount(const SheetRequest& r) { return std::clamp(r.count, r.own.empty() ? 1 : 0, 100); }
 
 // Each version draws from a seed of its own; version A from the sheet's seed.
 std::uint64_t VersionSeed(std::uint32_t seed, std::size_t version) {
@@ -78,7 +79,7 @@ void AppendKey(Document& d, const SheetRequest& request, const std::vector<Exerc
 }  // namespace
 
 std::vector<std::vector<Exercise>> MakeSheets(const SheetRequest& request) {
-    if (request.kinds.empty()) throw std::invalid_argument("MakeSheet: no kind of exercise");
+    if (request.kinds.empty() && request.own.empty()) throw std::invalid_argument("MakeSheet: no kind of exercise");
     const Plan plan = request.ToPlan();
     const auto count = static_cast<std::size_t>(ExerciseCount(request));
     // A kind the plan cannot give is left out at once.
@@ -91,8 +92,13 @@ std::vector<std::vector<Exercise>> MakeSheets(const SheetRequest& request) {
         Draws draws(VersionSeed(request.seed, v));
         Variety variety(true);
         std::vector<Exercise> sheet;
+        for (const Exercise& e : request.own) {
+            variety.Took(e);
+            sheet.push_back(e);
+        }
+        const std::size_t wanted = sheet.size() + count;
         std::vector<bool> spent(kinds.size(), false);  // a kind that gave no new exercise
-        for (std::size_t slot = 0; sheet.size() < count && !kinds.empty(); ++slot) {
+        for (std::size_t slot = 0; sheet.size() < wanted && !kinds.empty(); ++slot) {
             const std::size_t k = slot % kinds.size();
             if (std::all_of(spent.begin(), spent.end(), [](bool s) { return s; })) break;
             if (spent[k]) continue;
@@ -127,6 +133,7 @@ std::string ShortSheetNotice(const SheetRequest& request, const std::vector<std:
     }
     std::size_t least = versions.empty() ? 0 : versions.front().size();
     for (const auto& v : versions) least = std::min(least, v.size());
+    least -= std::min(least, request.own.size());  // the exercises of one's own are always there
     const auto asked = static_cast<std::size_t>(ExerciseCount(request));
     if (least < asked) notice += sheet::ShortSheet(least, asked, versions.size() > 1);
     while (!notice.empty() && notice.back() == '\n') notice.pop_back();

@@ -155,3 +155,38 @@ TEST(OwnExercises, EveryStoryHasATitleOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Exercises of one's own head every version of a sheet, are never drawn again in it, and the key
+// answers them; a sheet may hold them alone.
+TEST(OwnExercises, GoFirstInEveryVersionOfASheet) {
+    learn::SheetRequest request;
+    request.kinds = {Kind::Factorise};
+    request.range = {360, 370};  // ten numbers to draw, 360 among them
+    request.count = 10;
+    request.versions = 2;
+    request.own = {Typed(Kind::Factorise, {"360"}), Typed(Kind::IntegerCombined, {"3 + 4 · (−2)"})};
+    const std::vector<std::vector<learn::Exercise>> versions = learn::MakeSheets(request);
+    for (const std::vector<learn::Exercise>& v : versions) {
+        ASSERT_GE(v.size(), 2u);
+        EXPECT_EQ(v[0].Identity(), request.own[0].Identity());
+        EXPECT_EQ(v[1].Identity(), request.own[1].Identity());
+        for (std::size_t k = 2; k < v.size(); ++k) EXPECT_NE(v[k].numbers, std::vector<std::int32_t>{360});
+    }
+    // Nine other numbers can be drawn, not ten: the notice counts the drawn ones only.
+    EXPECT_EQ(versions[0].size(), 11u);
+    EXPECT_EQ(
+        learn::ShortSheetNotice(request, versions),
+        "Con estos tipos de ejercicio y estos números solo salen 9 ejercicios distintos en alguna versión, no 10.");
+    const std::string text = learn::PlainText(learn::SheetDocument(request, versions));
+    EXPECT_NE(text.find("3 + 4 · (−2) = −5"), std::string::npos) << text;
+
+    request.kinds.clear();
+    request.count = 0;
+    const std::vector<learn::Exercise> only_own = learn::MakeSheet(request);
+    ASSERT_EQ(only_own.size(), 2u);
+    EXPECT_EQ(learn::ShortSheetNotice(request, {only_own}), "");
+}
+
+}  // namespace
