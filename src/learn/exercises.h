@@ -181,6 +181,8 @@ struct Own {
     std::string why;  // when there is no exercise
 };
 Own WriteOwn(Kind kind, const OwnData& data);
+// Data of the kind as a teacher types them, for an example: "12, 18, 30", "3 + 4 · (−2)".
+std::string OwnExample(Kind kind, const OwnData& data);
 
 struct SheetRequest {
     std::vector<Kind> kinds;  // taken in turn

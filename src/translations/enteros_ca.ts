@@ -123,6 +123,18 @@
         <source>Cancelar</source>
         <translation>Cancel·la</translation>
     </message>
+    <message>
+        <source>Ejercicios tuyos</source>
+        <translation>Exercicis teus</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar los tuyos</source>
+        <translation>&amp;Treu els teus</translation>
+    </message>
+    <message>
+        <source>Quitar los ejercicios tuyos</source>
+        <translation>Treu els exercicis teus</translation>
+    </message>
 </context>
 <context>
     <name>FPractica</name>
@@ -249,6 +261,14 @@
     <message>
         <source>Cerrar</source>
         <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Escri&amp;bir un ejercicio...</source>
+        <translation>Escriu un e&amp;xercici...</translation>
+    </message>
+    <message>
+        <source>Escribir un ejercicio</source>
+        <translation>Escriu un exercici</translation>
     </message>
 </context>
 <context>
@@ -581,6 +601,85 @@
     </message>
 </context>
 <context>
+    <name>FPropio</name>
+    <message>
+        <source>Escribir un ejercicio</source>
+        <translation>Escriu un exercici</translation>
+    </message>
+    <message>
+        <source>&amp;Ejercicio:</source>
+        <translation>&amp;Exercici:</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Exercici</translation>
+    </message>
+    <message>
+        <source>&amp;Sentido:</source>
+        <translation>&amp;Sentit:</translation>
+    </message>
+    <message>
+        <source>Sentido</source>
+        <translation>Sentit</translation>
+    </message>
+    <message>
+        <source>De base 10 a base 2</source>
+        <translation>De base 10 a base 2</translation>
+    </message>
+    <message>
+        <source>De base 2 a base 10</source>
+        <translation>De base 2 a base 10</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>&amp;Historia:</source>
+        <translation>&amp;Història:</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Història</translation>
+    </message>
+    <message>
+        <source>&amp;Datos:</source>
+        <translation>&amp;Dades:</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Dades</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Avís</translation>
+    </message>
+    <message>
+        <source>&amp;Practicar</source>
+        <translation>&amp;Practica</translation>
+    </message>
+    <message>
+        <source>Practicar este ejercicio</source>
+        <translation>Practica aquest exercici</translation>
+    </message>
+    <message>
+        <source>Añadir a la hoja de ejercicios</source>
+        <translation>Afegeix al full d&apos;exercicis</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir a la hoja</source>
+        <translation>&amp;Afegeix al full</translation>
+    </message>
+</context>
+<context>
     <name>FProyectar</name>
     <message>
         <source>Proyectar el procedimiento</source>
@@ -754,6 +853,22 @@
         <source>hoja-de-ejercicios-%1.pdf</source>
         <translation>full-d-exercicis-%1.pdf</translation>
     </message>
+    <message>
+        <source>Ejercicios tuyos</source>
+        <translation>Exercicis teus</translation>
+    </message>
+    <message>
+        <source>Ejercicios tuyos: ninguno (se escriben en «Practicar», con «Escribir un ejercicio»).</source>
+        <translation>Exercicis teus: cap (s&apos;escriuen a «Practica», amb «Escriu un exercici»).</translation>
+    </message>
+    <message>
+        <source>Ejercicios tuyos: %1, al principio de cada versión.</source>
+        <translation>Exercicis teus: %1, al començament de cada versió.</translation>
+    </message>
+    <message>
+        <source>Pide al menos un ejercicio.</source>
+        <translation>Demana almenys un exercici.</translation>
+    </message>
 </context>
 <context>
     <name>TFPractica</name>
@@ -830,6 +945,45 @@
     <message>
         <source>¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.</source>
         <translation>Vols esborrar el progrés desat de tots els tipus d&apos;exercici? No es pot desfer.</translation>
+    </message>
+</context>
+<context>
+    <name>TFPropio</name>
+    <message>
+        <source>&amp;Número:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Números:</source>
+        <translation>&amp;Nombres:</translation>
+    </message>
+    <message>
+        <source>&amp;Cifras en base %1:</source>
+        <translation>&amp;Xifres en base %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Operación:</source>
+        <translation>&amp;Operació:</translation>
+    </message>
+    <message>
+        <source>&amp;Cantidades:</source>
+        <translation>&amp;Quantitats:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo, %1</source>
+        <translation>Per exemple, %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Avís</translation>
+    </message>
+    <message>
+        <source>Añadido a la hoja de ejercicios, al principio de cada versión (ejercicios tuyos: %1).</source>
+        <translation>Afegit al full d&apos;exercicis, al començament de cada versió (exercicis teus: %1).</translation>
+    </message>
+    <message>
+        <source>E&amp;nteros:</source>
+        <translation>E&amp;nters:</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2473,105 @@
     </message>
 </context>
 <context>
+    <name>own</name>
+    <message>
+        <source>Escribe los datos del ejercicio.</source>
+        <translation>Escriu les dades de l&apos;exercici.</translation>
+    </message>
+    <message>
+        <source>Escribe un número entero de %1 a %2.</source>
+        <extracomment>%1 is the least number the exercise takes (0, 1 or 2), %2 the largest of the program</extracomment>
+        <translation>Escriu un nombre enter de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande: el mayor número que admite el programa es %2.</source>
+        <extracomment>%1 is the number written, %2 the largest the program takes</extracomment>
+        <translation>%1 és massa gran: el nombre més gran que admet el programa és %2.</translation>
+    </message>
+    <message>
+        <source>Escribe %1 números distintos mayores que 0, separados por comas.</source>
+        <extracomment>%1 is how many numbers</extracomment>
+        <translation>Escriu %1 nombres diferents més grans que 0, separats per comes.</translation>
+    </message>
+    <message>
+        <source>Escribe de %1 a %2 números distintos mayores que 0, separados por comas (por ejemplo, 12, 18).</source>
+        <extracomment>%1 and %2 are how many numbers at least and at most</extracomment>
+        <translation>Escriu de %1 a %2 nombres diferents més grans que 0, separats per comes (per exemple, 12, 18).</translation>
+    </message>
+    <message>
+        <source>Escribe de 2 a %1 enteros distintos, separados por comas (por ejemplo, −8, 5, 0, −3).</source>
+        <extracomment>%1 is how many integers at most</extracomment>
+        <translation>Escriu de 2 a %1 enters diferents, separats per comes (per exemple, −8, 5, 0, −3).</translation>
+    </message>
+    <message>
+        <source>%1 se sale del rango del programa, que va de %2 a %3.</source>
+        <extracomment>%1 is the number written; %2 and %3 the least and the largest the program takes</extracomment>
+        <translation>%1 surt del rang del programa, que va de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>El %1 está repetido: escribe números distintos.</source>
+        <extracomment>%1 is a number written twice</extracomment>
+        <translation>El %1 està repetit: escriu nombres diferents.</translation>
+    </message>
+    <message>
+        <source>El %1 de estos números pasa de %2, el mayor número que admite el programa.</source>
+        <extracomment>%1 is m.c.m., %2 the largest number of the program</extracomment>
+        <translation>El %1 d&apos;aquests nombres passa de %2, el nombre més gran que admet el programa.</translation>
+    </message>
+    <message>
+        <source>Escribe las cifras del número en base %1.</source>
+        <extracomment>%1 is the base, from 2 to 16</extracomment>
+        <translation>Escriu les xifres del nombre en base %1.</translation>
+    </message>
+    <message>
+        <source>%1 no es una cifra de la base %2.</source>
+        <extracomment>%1 is a digit, %2 the base</extracomment>
+        <translation>%1 no és una xifra de la base %2.</translation>
+    </message>
+    <message>
+        <source>%1 en base %2 pasa de %3, el mayor número que admite el programa.</source>
+        <extracomment>%1 are the digits, %2 the base, %3 the largest number of the program</extracomment>
+        <translation>%1 en base %2 passa de %3, el nombre més gran que admet el programa.</translation>
+    </message>
+    <message>
+        <source>Esta historia cuenta solo dos números.</source>
+        <translation>Aquesta història només explica dos nombres.</translation>
+    </message>
+    <message>
+        <source>Esta historia cuenta %1 cantidades: escribe %1 números mayores que 0, separados por comas.</source>
+        <extracomment>%1 is how many amounts the story tells, 2 or 3</extracomment>
+        <translation>Aquesta història explica %1 quantitats: escriu %1 nombres més grans que 0, separats per comes.</translation>
+    </message>
+    <message>
+        <source>El submarino sigue bajo el nivel del mar: lo que sube tiene que ser menos que la profundidad.</source>
+        <translation>El submarí continua sota el nivell del mar: el que puja ha de ser menys que la profunditat.</translation>
+    </message>
+    <message>
+        <source>Escribe una operación con enteros, como −8 + (−5) · 2; un número solo no tiene nada que calcular.</source>
+        <translation>Escriu una operació amb enters, com ara −8 + (−5) · 2; un nombre sol no té res per calcular.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de sumas y restas: escribe una operación sin multiplicaciones, divisiones, potencias ni raíces.</source>
+        <translation>Aquest exercici és de sumes i restes: escriu una operació sense multiplicacions, divisions, potències ni arrels.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de quitar paréntesis: escribe una operación con paréntesis.</source>
+        <translation>Aquest exercici és de treure parèntesis: escriu una operació amb parèntesis.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de la regla de los signos: escribe una operación con alguna multiplicación o división.</source>
+        <translation>Aquest exercici és de la regla dels signes: escriu una operació amb alguna multiplicació o divisió.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de valor absoluto y opuesto: escribe una operación con |…| o con op(…).</source>
+        <translation>Aquest exercici és de valor absolut i oposat: escriu una operació amb |…| o amb op(…).</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de potencias: escribe una operación con alguna potencia, como (−2)^3.</source>
+        <translation>Aquest exercici és de potències: escriu una operació amb alguna potència, com ara (−2)^3.</translation>
+    </message>
+</context>
+<context>
     <name>plans</name>
     <message>
         <source>Escribe antes un número en la ventana principal.</source>
@@ -2769,6 +3022,62 @@
     <message>
         <source>%1 d. C.</source>
         <translation>%1 dC</translation>
+    </message>
+    <message>
+        <source>Baldosas para un suelo</source>
+        <translation>Rajoles per a un terra</translation>
+    </message>
+    <message>
+        <source>Cuerdas en trozos iguales</source>
+        <translation>Cordes en trossos iguals</translation>
+    </message>
+    <message>
+        <source>Lápices en paquetes iguales</source>
+        <translation>Llapis en paquets iguals</translation>
+    </message>
+    <message>
+        <source>Alumnos en equipos iguales</source>
+        <translation>Alumnes en equips iguals</translation>
+    </message>
+    <message>
+        <source>Autobuses que salen de la misma parada</source>
+        <translation>Autobusos que surten de la mateixa parada</translation>
+    </message>
+    <message>
+        <source>Faros que se encienden a la vez</source>
+        <translation>Fars que s&apos;encenen alhora</translation>
+    </message>
+    <message>
+        <source>Columnas de cajas igual de altas</source>
+        <translation>Columnes de caixes igual d&apos;altes</translation>
+    </message>
+    <message>
+        <source>Amigos que coinciden en la piscina</source>
+        <translation>Amics que coincideixen a la piscina</translation>
+    </message>
+    <message>
+        <source>La temperatura bajo cero sube</source>
+        <translation>La temperatura sota zero puja</translation>
+    </message>
+    <message>
+        <source>La temperatura baja por la noche</source>
+        <translation>La temperatura baixa a la nit</translation>
+    </message>
+    <message>
+        <source>Un ascensor baja al aparcamiento</source>
+        <translation>Un ascensor baixa a l&apos;aparcament</translation>
+    </message>
+    <message>
+        <source>Un submarino sube</source>
+        <translation>Un submarí puja</translation>
+    </message>
+    <message>
+        <source>Un recibo y un ingreso en una cuenta</source>
+        <translation>Un rebut i un ingrés en un compte</translation>
+    </message>
+    <message>
+        <source>Un sabio nacido antes de Cristo</source>
+        <translation>Un savi nascut abans de Crist</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,18 @@
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Ejercicios tuyos</source>
+        <translation>Your exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Quitar los tuyos</source>
+        <translation>&amp;Remove yours</translation>
+    </message>
+    <message>
+        <source>Quitar los ejercicios tuyos</source>
+        <translation>Remove your exercises</translation>
+    </message>
 </context>
 <context>
     <name>FPractica</name>
@@ -249,6 +261,14 @@
     <message>
         <source>Cerrar</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Escri&amp;bir un ejercicio...</source>
+        <translation>W&amp;rite an exercise...</translation>
+    </message>
+    <message>
+        <source>Escribir un ejercicio</source>
+        <translation>Write an exercise</translation>
     </message>
 </context>
 <context>
@@ -581,6 +601,85 @@
     </message>
 </context>
 <context>
+    <name>FPropio</name>
+    <message>
+        <source>Escribir un ejercicio</source>
+        <translation>Write an exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Ejercicio:</source>
+        <translation>&amp;Exercise:</translation>
+    </message>
+    <message>
+        <source>Ejercicio</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Sentido:</source>
+        <translation>&amp;Direction:</translation>
+    </message>
+    <message>
+        <source>Sentido</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>De base 10 a base 2</source>
+        <translation>From base 10 to base 2</translation>
+    </message>
+    <message>
+        <source>De base 2 a base 10</source>
+        <translation>From base 2 to base 10</translation>
+    </message>
+    <message>
+        <source>&amp;Base:</source>
+        <translation>&amp;Base:</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>&amp;Historia:</source>
+        <translation>&amp;Story:</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Story</translation>
+    </message>
+    <message>
+        <source>&amp;Datos:</source>
+        <translation>D&amp;ata:</translation>
+    </message>
+    <message>
+        <source>Datos</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>&amp;Practicar</source>
+        <translation>&amp;Practise</translation>
+    </message>
+    <message>
+        <source>Practicar este ejercicio</source>
+        <translation>Practise this exercise</translation>
+    </message>
+    <message>
+        <source>Añadir a la hoja de ejercicios</source>
+        <translation>Add to the worksheet</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&amp;Añadir a la hoja</source>
+        <translation>Add to &amp;worksheet</translation>
+    </message>
+</context>
+<context>
     <name>FProyectar</name>
     <message>
         <source>Proyectar el procedimiento</source>
@@ -754,6 +853,22 @@
         <source>hoja-de-ejercicios-%1.pdf</source>
         <translation>worksheet-%1.pdf</translation>
     </message>
+    <message>
+        <source>Ejercicios tuyos</source>
+        <translation>Your exercises</translation>
+    </message>
+    <message>
+        <source>Ejercicios tuyos: ninguno (se escriben en «Practicar», con «Escribir un ejercicio»).</source>
+        <translation>Your exercises: none (write them in “Practise”, with “Write an exercise”).</translation>
+    </message>
+    <message>
+        <source>Ejercicios tuyos: %1, al principio de cada versión.</source>
+        <translation>Your exercises: %1, at the start of each version.</translation>
+    </message>
+    <message>
+        <source>Pide al menos un ejercicio.</source>
+        <translation>Ask for at least one exercise.</translation>
+    </message>
 </context>
 <context>
     <name>TFPractica</name>
@@ -830,6 +945,45 @@
     <message>
         <source>¿Borrar el progreso guardado de todos los tipos de ejercicio? No se puede deshacer.</source>
         <translation>Delete the saved progress of every kind of exercise? It cannot be undone.</translation>
+    </message>
+</context>
+<context>
+    <name>TFPropio</name>
+    <message>
+        <source>&amp;Número:</source>
+        <translation>&amp;Number:</translation>
+    </message>
+    <message>
+        <source>&amp;Números:</source>
+        <translation>&amp;Numbers:</translation>
+    </message>
+    <message>
+        <source>&amp;Cifras en base %1:</source>
+        <translation>&amp;Digits in base %1:</translation>
+    </message>
+    <message>
+        <source>&amp;Operación:</source>
+        <translation>&amp;Operation:</translation>
+    </message>
+    <message>
+        <source>&amp;Cantidades:</source>
+        <translation>A&amp;mounts:</translation>
+    </message>
+    <message>
+        <source>Por ejemplo, %1</source>
+        <translation>For example, %1</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Añadido a la hoja de ejercicios, al principio de cada versión (ejercicios tuyos: %1).</source>
+        <translation>Added to the worksheet, at the start of each version (your exercises: %1).</translation>
+    </message>
+    <message>
+        <source>E&amp;nteros:</source>
+        <translation>&amp;Integers:</translation>
     </message>
 </context>
 <context>
@@ -2319,6 +2473,105 @@
     </message>
 </context>
 <context>
+    <name>own</name>
+    <message>
+        <source>Escribe los datos del ejercicio.</source>
+        <translation>Write the data of the exercise.</translation>
+    </message>
+    <message>
+        <source>Escribe un número entero de %1 a %2.</source>
+        <extracomment>%1 is the least number the exercise takes (0, 1 or 2), %2 the largest of the program</extracomment>
+        <translation>Write a whole number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 es demasiado grande: el mayor número que admite el programa es %2.</source>
+        <extracomment>%1 is the number written, %2 the largest the program takes</extracomment>
+        <translation>%1 is too large: the largest number the program takes is %2.</translation>
+    </message>
+    <message>
+        <source>Escribe %1 números distintos mayores que 0, separados por comas.</source>
+        <extracomment>%1 is how many numbers</extracomment>
+        <translation>Write %1 different numbers greater than 0, separated by commas.</translation>
+    </message>
+    <message>
+        <source>Escribe de %1 a %2 números distintos mayores que 0, separados por comas (por ejemplo, 12, 18).</source>
+        <extracomment>%1 and %2 are how many numbers at least and at most</extracomment>
+        <translation>Write %1 to %2 different numbers greater than 0, separated by commas (for example, 12, 18).</translation>
+    </message>
+    <message>
+        <source>Escribe de 2 a %1 enteros distintos, separados por comas (por ejemplo, −8, 5, 0, −3).</source>
+        <extracomment>%1 is how many integers at most</extracomment>
+        <translation>Write 2 to %1 different integers, separated by commas (for example, −8, 5, 0, −3).</translation>
+    </message>
+    <message>
+        <source>%1 se sale del rango del programa, que va de %2 a %3.</source>
+        <extracomment>%1 is the number written; %2 and %3 the least and the largest the program takes</extracomment>
+        <translation>%1 is outside the program’s range, which goes from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>El %1 está repetido: escribe números distintos.</source>
+        <extracomment>%1 is a number written twice</extracomment>
+        <translation>%1 is repeated: write different numbers.</translation>
+    </message>
+    <message>
+        <source>El %1 de estos números pasa de %2, el mayor número que admite el programa.</source>
+        <extracomment>%1 is m.c.m., %2 the largest number of the program</extracomment>
+        <translation>The %1 of these numbers is more than %2, the largest number the program takes.</translation>
+    </message>
+    <message>
+        <source>Escribe las cifras del número en base %1.</source>
+        <extracomment>%1 is the base, from 2 to 16</extracomment>
+        <translation>Write the digits of the number in base %1.</translation>
+    </message>
+    <message>
+        <source>%1 no es una cifra de la base %2.</source>
+        <extracomment>%1 is a digit, %2 the base</extracomment>
+        <translation>%1 is not a digit of base %2.</translation>
+    </message>
+    <message>
+        <source>%1 en base %2 pasa de %3, el mayor número que admite el programa.</source>
+        <extracomment>%1 are the digits, %2 the base, %3 the largest number of the program</extracomment>
+        <translation>%1 in base %2 is more than %3, the largest number the program takes.</translation>
+    </message>
+    <message>
+        <source>Esta historia cuenta solo dos números.</source>
+        <translation>This story tells only two numbers.</translation>
+    </message>
+    <message>
+        <source>Esta historia cuenta %1 cantidades: escribe %1 números mayores que 0, separados por comas.</source>
+        <extracomment>%1 is how many amounts the story tells, 2 or 3</extracomment>
+        <translation>This story tells %1 amounts: write %1 numbers greater than 0, separated by commas.</translation>
+    </message>
+    <message>
+        <source>El submarino sigue bajo el nivel del mar: lo que sube tiene que ser menos que la profundidad.</source>
+        <translation>The submarine stays below sea level: what it rises must be less than its depth.</translation>
+    </message>
+    <message>
+        <source>Escribe una operación con enteros, como −8 + (−5) · 2; un número solo no tiene nada que calcular.</source>
+        <translation>Write an operation with integers, such as −8 + (−5) · 2; a number alone has nothing to work out.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de sumas y restas: escribe una operación sin multiplicaciones, divisiones, potencias ni raíces.</source>
+        <translation>This exercise is about adding and subtracting: write an operation with no multiplications, divisions, powers or roots.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de quitar paréntesis: escribe una operación con paréntesis.</source>
+        <translation>This exercise is about removing brackets: write an operation with brackets.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de la regla de los signos: escribe una operación con alguna multiplicación o división.</source>
+        <translation>This exercise is about the sign rules: write an operation with a multiplication or a division.</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de valor absoluto y opuesto: escribe una operación con |…| o con op(…).</source>
+        <translation>This exercise is about absolute value and opposite: write an operation with |…| or op(…).</translation>
+    </message>
+    <message>
+        <source>Este ejercicio es de potencias: escribe una operación con alguna potencia, como (−2)^3.</source>
+        <translation>This exercise is about powers: write an operation with a power, such as (−2)^3.</translation>
+    </message>
+</context>
+<context>
     <name>plans</name>
     <message>
         <source>Escribe antes un número en la ventana principal.</source>
@@ -2769,6 +3022,62 @@
     <message>
         <source>%1 d. C.</source>
         <translation>AD %1</translation>
+    </message>
+    <message>
+        <source>Baldosas para un suelo</source>
+        <translation>Tiles for a floor</translation>
+    </message>
+    <message>
+        <source>Cuerdas en trozos iguales</source>
+        <translation>Ropes cut into equal pieces</translation>
+    </message>
+    <message>
+        <source>Lápices en paquetes iguales</source>
+        <translation>Pencils in equal packs</translation>
+    </message>
+    <message>
+        <source>Alumnos en equipos iguales</source>
+        <translation>Pupils in equal teams</translation>
+    </message>
+    <message>
+        <source>Autobuses que salen de la misma parada</source>
+        <translation>Buses leaving the same stop</translation>
+    </message>
+    <message>
+        <source>Faros que se encienden a la vez</source>
+        <translation>Lighthouses that flash together</translation>
+    </message>
+    <message>
+        <source>Columnas de cajas igual de altas</source>
+        <translation>Columns of boxes of equal height</translation>
+    </message>
+    <message>
+        <source>Amigos que coinciden en la piscina</source>
+        <translation>Friends who meet at the pool</translation>
+    </message>
+    <message>
+        <source>La temperatura bajo cero sube</source>
+        <translation>A temperature below zero rises</translation>
+    </message>
+    <message>
+        <source>La temperatura baja por la noche</source>
+        <translation>The temperature falls at night</translation>
+    </message>
+    <message>
+        <source>Un ascensor baja al aparcamiento</source>
+        <translation>A lift goes down to the car park</translation>
+    </message>
+    <message>
+        <source>Un submarino sube</source>
+        <translation>A submarine rises</translation>
+    </message>
+    <message>
+        <source>Un recibo y un ingreso en una cuenta</source>
+        <translation>A bill and a payment into an account</translation>
+    </message>
+    <message>
+        <source>Un sabio nacido antes de Cristo</source>
+        <translation>A sage born before Christ</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,25 @@ std::vector<std::string> StoryTitles(Kind kind) {
     return titles;
 }
 
+std::string OwnExample(Kind kind, const OwnData& d) {
+    switch (FieldOf(kind, d.from_base)) {
+    case OwnField::Number: return "360";
+    case OwnField::Numbers: return kind == Kind::Problem ? "12, 18" : "12, 18, 30";
+    case OwnField::Digits: return numbers::ToBase(45, static_cast<std::uint8_t>(kind == Kind::Binary ? 2 : d.base));
+    case OwnField::Integers: return "−8, 5, 0, −3";
+    case OwnField::Amounts: return d.story == 4 ? "50, 80, 40" : d.story == 3 ? "60, 25" : "5, 8";
+    case OwnField::Operation: break;
+    }
+    switch (kind) {
+    case Kind::IntegerSums: return "8 − (−5) + 3";
+    case Kind::IntegerBrackets: return "8 − (−3 + 5)";
+    case Kind::IntegerProducts: return "(−4) · (−3) : 2";
+    case Kind::IntegerAbsolute: return "|−7| − op(−6)";
+    case Kind::IntegerPowers: return "(−2)^3 − 3^2";
+    default: return "3 + 4 · (−2)";
+    }
+}
+
 Own WriteOwn(Kind kind, const OwnData& data) {
     Exercise e;
     e.kind = kind;

@@ -38,6 +38,7 @@ void LayOut(QDialog* window, PracticaForm& f) {
     auto* draw = new QHBoxLayout;
     draw->addWidget(f.BtNuevo);
     draw->addWidget(f.BtSerie);
+    draw->addWidget(f.BtPropio);
     draw->addStretch(1);
     auto* answer = new QHBoxLayout;
     answer->addWidget(f.LRespuesta);
@@ -92,14 +93,16 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
                          QT_TRANSLATE_NOOP("FPractica", "Nuevo ejercicio"));
     f.BtSerie = b.Button(window, {"BtSerie", {}, 6}, QT_TRANSLATE_NOOP("FPractica", "&Usar la serie"),
                          QT_TRANSLATE_NOOP("FPractica", "Usar la serie"));
+    f.BtPropio = b.Button(window, {"BtPropio", {}, 7}, QT_TRANSLATE_NOOP("FPractica", "Escri&bir un ejercicio..."),
+                          QT_TRANSLATE_NOOP("FPractica", "Escribir un ejercicio"));
     f.Pregunta = b.Label(window, {"Pregunta", {}},
                          QT_TRANSLATE_NOOP("FPractica", "Elige un ejercicio y pulsa «Nuevo»."), {TextFont(18, kBold)});
     f.Pregunta->setWordWrap(true);
     f.Pregunta->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.LRespuesta = b.Label(window, {"LRespuesta", {}}, QT_TRANSLATE_NOOP("FPractica", "&Respuesta:"));
-    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 7}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
+    f.EdRespuesta = b.Edit(new QLineEdit(window), {"EdRespuesta", {}, 8}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
                            {TextFont(16)});
-    f.EdLineas = b.Put(new QPlainTextEdit(window), {"EdLineas", {}, 7}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
+    f.EdLineas = b.Put(new QPlainTextEdit(window), {"EdLineas", {}, 8}, QT_TRANSLATE_NOOP("FPractica", "Respuesta"),
                        {TextFont(16)});
     f.EdLineas->setTabChangesFocus(true);
     guikit::SetPlaceholder(
@@ -107,7 +110,7 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
         QT_TRANSLATE_NOOP("FPractica", "El resultado, o tus líneas de cálculo (Mayús+Intro para una línea nueva)"));
     f.EdLineas->setFixedHeight(f.EdLineas->fontMetrics().lineSpacing() * 4 + 12);  // four lines in sight
     f.EdLineas->hide();  // until an operation with integers is posed
-    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 8}, QT_TRANSLATE_NOOP("FPractica", "&Comprobar"),
+    f.BtComprobar = b.Button(window, {"BtComprobar", {}, 9}, QT_TRANSLATE_NOOP("FPractica", "&Comprobar"),
                              QT_TRANSLATE_NOOP("FPractica", "Comprobar la respuesta"));
     f.BtComprobar->setEnabled(false);  // until there is an exercise
     f.Veredicto = b.Label(window, {"Veredicto", {}}, "", {TextFont(15, kBold)},
@@ -117,23 +120,23 @@ void BuildPracticaForm(QDialog* window, PracticaForm& f) {
     f.Pasos->setWordWrap(true);
     f.Pasos->setTextInteractionFlags(Qt::TextSelectableByMouse);
     f.Pasos->hide();  // until the first step
-    f.BtPista = b.Button(window, {"BtPista", {}, 9}, QT_TRANSLATE_NOOP("FPractica", "&Pista"),
+    f.BtPista = b.Button(window, {"BtPista", {}, 10}, QT_TRANSLATE_NOOP("FPractica", "&Pista"),
                          QT_TRANSLATE_NOOP("FPractica", "Pista: el siguiente paso"));
     f.BtPista->setEnabled(false);
-    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 10}, QT_TRANSLATE_NOOP("FPractica", "&Ver solución"),
+    f.BtSolucion = b.Button(window, {"BtSolucion", {}, 11}, QT_TRANSLATE_NOOP("FPractica", "&Ver solución"),
                             QT_TRANSLATE_NOOP("FPractica", "Ver la solución"));
     f.BtSolucion->setEnabled(false);
-    f.BtHoja = b.Button(window, {"BtHoja", {}, 11}, QT_TRANSLATE_NOOP("FPractica", "&Hoja de ejercicios..."),
+    f.BtHoja = b.Button(window, {"BtHoja", {}, 12}, QT_TRANSLATE_NOOP("FPractica", "&Hoja de ejercicios..."),
                         QT_TRANSLATE_NOOP("FPractica", "Hoja de ejercicios"));
     f.Puntos = b.Label(window, {"Puntos", {}}, "", {}, QT_TRANSLATE_NOOP("FPractica", "Puntuación"));
-    f.Solucion = b.Put(new WorkingView(window), {"Solucion", {}, 12}, QT_TRANSLATE_NOOP("FPractica", "Solución"));
+    f.Solucion = b.Put(new WorkingView(window), {"Solucion", {}, 13}, QT_TRANSLATE_NOOP("FPractica", "Solución"));
     f.Solucion->setTabChangesFocus(true);
     f.Solucion->hide();
     f.Progreso = b.Label(window, {"Progreso", {}}, "", {}, QT_TRANSLATE_NOOP("FPractica", "Progreso guardado"));
     f.Progreso->setWordWrap(true);
-    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 13}, QT_TRANSLATE_NOOP("FPractica", "Pro&greso..."),
+    f.BtProgreso = b.Button(window, {"BtProgreso", {}, 14}, QT_TRANSLATE_NOOP("FPractica", "Pro&greso..."),
                             QT_TRANSLATE_NOOP("FPractica", "Progreso guardado"));
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 14}, QT_TRANSLATE_NOOP("FPractica", "Cerrar"),
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 15}, QT_TRANSLATE_NOOP("FPractica", "Cerrar"),
                           QT_TRANSLATE_NOOP("FPractica", "Cerrar"));
     f.LEjercicio->setBuddy(f.CbEjercicio);
     f.LRespuesta->setBuddy(f.EdRespuesta);

@@ -21,7 +21,7 @@ struct PracticaForm {
     QComboBox* CbEjercicio;
     QComboBox* CbSentido;  // base 2 both ways: which way, or either at random (shown for that kind only)
     LevelPicker Nivel;
-    QPushButton *BtNuevo, *BtSerie, *BtComprobar, *BtPista, *BtSolucion, *BtHoja, *BtProgreso, *BtCerrar;
+    QPushButton *BtNuevo, *BtSerie, *BtPropio, *BtComprobar, *BtPista, *BtSolucion, *BtHoja, *BtProgreso, *BtCerrar;
     QLineEdit* EdRespuesta;
     // An operation with integers: the answer, or its lines of working one a line (shown instead
     // of EdRespuesta; Intro checks, Mayús+Intro starts a new line).

@@ -24,6 +24,7 @@
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
 #include "learn/school/writing.h"
+#include "learn/windows/own_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
 #include "learn/windows/working_view.h"
@@ -87,6 +88,7 @@ void TFPractica::BindHandlers() {
     Bind(ui.Nivel.CbNivel, &QComboBox::currentIndexChanged, this, [this](int) { ui.Nivel.EnableRange(); });
     Bind(ui.BtNuevo, &QPushButton::clicked, this, &TFPractica::BtNuevoClick);
     Bind(ui.BtSerie, &QPushButton::clicked, this, &TFPractica::BtSerieClick);
+    Bind(ui.BtPropio, &QPushButton::clicked, this, &TFPractica::BtPropioClick);
     Bind(ui.BtComprobar, &QPushButton::clicked, this, &TFPractica::BtComprobarClick);
     Bind(ui.EdRespuesta, &QLineEdit::returnPressed, this, &TFPractica::BtComprobarClick);
     ui.EdLineas->installEventFilter(new EnterChecks(ui.EdLineas, [this] { BtComprobarClick(); }));
@@ -161,6 +163,22 @@ void TFPractica::BtSerieClick() {
     }
     ChooseDirection(e);
     Pose(e);
+}
+
+void TFPractica::BtPropioClick() {
+    if (propio_ == nullptr)
+        propio_ = new TFPropio(this, {[this](const learn::Exercise& e) {
+                                          ui.CbEjercicio->setCurrentIndex(static_cast<int>(e.kind));
+                                          Pose(e);
+                                      },
+                                      [this](const learn::Exercise& e) { return AddToSheet(e); }});
+    propio_->Start(ChosenKind(), ui.CbSentido->currentIndex() == 2);
+    propio_->open();
+}
+
+int TFPractica::AddToSheet(const learn::Exercise& exercise) {
+    if (hoja_ == nullptr) hoja_ = new TFHoja(this);
+    return hoja_->AddOwn(exercise);
 }
 
 void TFPractica::BtComprobarClick() {

@@ -18,6 +18,7 @@
 #include "learn/windows/progress_store.h"
 
 class TFHoja;
+class TFPropio;
 class TFProgreso;
 
 class TFPractica : public QDialog {
@@ -35,6 +36,7 @@ public:
     const learn::Progress& Progress() const { return progress_; }
     TFHoja* Hoja() const { return hoja_; }
     TFProgreso* ProgresoWindow() const { return progreso_; }
+    TFPropio* Propio() const { return propio_; }
     // The plan the level box and the range give.
     learn::Plan ChosenPlan() const;
 
@@ -49,6 +51,9 @@ private:
     void CbEjercicioChange();
     void BtNuevoClick();
     void BtSerieClick();
+    void BtPropioClick();
+    // An exercise of one's own added to the sheet: how many the sheet has now.
+    int AddToSheet(const learn::Exercise& exercise);
     void BtComprobarClick();
     void BtPistaClick();
     void BtSolucionClick();
@@ -82,4 +87,5 @@ private:
     int height_before_solution_ = 0;  // the window's height before it grew for a solution
     TFHoja* hoja_ = nullptr;
     TFProgreso* progreso_ = nullptr;
+    TFPropio* propio_ = nullptr;
 };

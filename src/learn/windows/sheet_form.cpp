@@ -45,7 +45,7 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
     grid->addLayout(list, 0, 1, 1, 2);
     f.LCuantos = b.Label(window, {"LCuantos", {}}, QT_TRANSLATE_NOOP("FHoja", "&Cuántos:"));
     f.SpCuantos =
-        b.NumberBox(window, {"SpCuantos", {}, after}, QT_TRANSLATE_NOOP("FHoja", "Cuántos ejercicios"), 1, 100, 10);
+        b.NumberBox(window, {"SpCuantos", {}, after}, QT_TRANSLATE_NOOP("FHoja", "Cuántos ejercicios"), 0, 100, 10);
     BuildLevelPicker(window, b, after + 1, f.Nivel);
     f.LGrupo = b.Label(window, {"LGrupo", {}}, QT_TRANSLATE_NOOP("FHoja", "Nú&meros por m.c.d. o m.c.m.:"));
     f.CbGrupo = b.Combo(window, {"CbGrupo", {}, after + 4}, QT_TRANSLATE_NOOP("FHoja", "Números por m.c.d. o m.c.m."));
@@ -56,10 +56,14 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
     f.ChProcedimiento = b.Put(new QCheckBox(window), {"ChProcedimiento", {}, after + 6},
                               QT_TRANSLATE_NOOP("FHoja", "Soluciones con el procedimiento"));
     guikit::SetCaption(f.ChProcedimiento, "FHoja", QT_TRANSLATE_NOOP("FHoja", "Soluciones con el &procedimiento"));
+    f.Propios = b.Label(window, {"Propios", {}}, "", {}, QT_TRANSLATE_NOOP("FHoja", "Ejercicios tuyos"));
+    f.Propios->setWordWrap(true);
+    f.BtQuitar = b.Button(window, {"BtQuitar", {}, after + 7}, QT_TRANSLATE_NOOP("FHoja", "&Quitar los tuyos"),
+                          QT_TRANSLATE_NOOP("FHoja", "Quitar los ejercicios tuyos"));
     f.LSemilla = b.Label(window, {"LSemilla", {}}, QT_TRANSLATE_NOOP("FHoja", "&Semilla:"));
-    f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 7}, QT_TRANSLATE_NOOP("FHoja", "Semilla"), 1,
+    f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 8}, QT_TRANSLATE_NOOP("FHoja", "Semilla"), 1,
                               util::kMaxInteger, 1);
-    f.BtOtra = b.Button(window, {"BtOtra", {}, after + 8}, QT_TRANSLATE_NOOP("FHoja", "&Otra"),
+    f.BtOtra = b.Button(window, {"BtOtra", {}, after + 9}, QT_TRANSLATE_NOOP("FHoja", "&Otra"),
                         QT_TRANSLATE_NOOP("FHoja", "Otra semilla"));
     const std::pair<QLabel*, QWidget*> rows_of[] = {{f.LCuantos, f.SpCuantos},
                                                     {f.Nivel.LNivel, f.Nivel.CbNivel},
@@ -75,13 +79,15 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
         ++r;
     }
     grid->addWidget(f.ChProcedimiento, r++, 1, 1, 2);
+    grid->addWidget(f.Propios, r, 1);
+    grid->addWidget(f.BtQuitar, r++, 2);
     f.LSemilla->setBuddy(f.SpSemilla);
     grid->addWidget(f.LSemilla, r, 0);
     grid->addWidget(f.SpSemilla, r, 1);
     grid->addWidget(f.BtOtra, r++, 2);
-    f.BtGuardar = b.Button(window, {"BtGuardar", {}, after + 9}, QT_TRANSLATE_NOOP("FHoja", "&Guardar..."),
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, after + 10}, QT_TRANSLATE_NOOP("FHoja", "&Guardar..."),
                            QT_TRANSLATE_NOOP("FHoja", "Guardar la hoja"));
-    f.BtCancelar = b.Button(window, {"BtCancelar", {}, after + 10}, QT_TRANSLATE_NOOP("FHoja", "Cancelar"),
+    f.BtCancelar = b.Button(window, {"BtCancelar", {}, after + 11}, QT_TRANSLATE_NOOP("FHoja", "Cancelar"),
                             QT_TRANSLATE_NOOP("FHoja", "Cancelar"));
     f.BtGuardar->setDefault(true);
     auto* buttons = new QHBoxLayout;

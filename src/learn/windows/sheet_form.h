@@ -24,6 +24,8 @@ struct HojaForm {
     LevelPicker Nivel;
     QComboBox* CbGrupo;          // "Según el nivel", "2", "3"
     QCheckBox* ChProcedimiento;  // "Soluciones con el procedimiento"
+    QLabel* Propios;             // the exercises of one's own the sheet starts with
+    QPushButton* BtQuitar;       // takes them away
     QPushButton *BtOtra, *BtGuardar, *BtCancelar;
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "guikit/guard.h"
+#include "guikit/speech.h"
 #include "learn/windows/save_working.h"
 #include "util/notices.h"
 
@@ -20,13 +21,31 @@ TFHoja::TFHoja(QWidget* parent) : QDialog(parent) {
     FormCreate();
 }
 
-void TFHoja::FormCreate() { BtOtraClick(); }  // a seed of its own for every program run
+void TFHoja::FormCreate() {
+    BtOtraClick();  // a seed of its own for every program run
+    ShowOwn();
+}
+
+int TFHoja::AddOwn(const learn::Exercise& exercise) {
+    own_.push_back(exercise);
+    ShowOwn();
+    return static_cast<int>(own_.size());
+}
+
+void TFHoja::ShowOwn() {
+    guikit::Announce(ui.Propios, tr("Ejercicios tuyos"),
+                     own_.empty() ? tr("Ejercicios tuyos: ninguno (se escriben en «Practicar», con «Escribir un "
+                                       "ejercicio»).")
+                                  : tr("Ejercicios tuyos: %1, al principio de cada versión.").arg(own_.size()));
+    ui.BtQuitar->setEnabled(!own_.empty());
+}
 
 void TFHoja::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     for (std::size_t k = 0; k < ui.Tipos.size(); ++k)
         ui.Tipos[k]->setText(QString::fromStdString(learn::KindName(learn::Kinds()[k].kind)));
+    ShowOwn();
 }
 
 void TFHoja::BindHandlers() {
@@ -34,6 +53,11 @@ void TFHoja::BindHandlers() {
     guikit::Bind(ui.BtOtra, &QPushButton::clicked, this, &TFHoja::BtOtraClick);
     guikit::Bind(ui.BtGuardar, &QPushButton::clicked, this, &TFHoja::BtGuardarClick);
     guikit::Bind(ui.BtCancelar, &QPushButton::clicked, this, [this] { reject(); });
+    guikit::Bind(ui.BtQuitar, &QPushButton::clicked, this, [this] {
+        own_.clear();
+        ShowOwn();
+        ui.SpCuantos->setFocus();
+    });
 }
 
 learn::SheetRequest TFHoja::Request() const {
@@ -48,6 +72,8 @@ learn::SheetRequest TFHoja::Request() const {
     r.versions = ui.SpVersiones->value();
     r.worked_key = ui.ChProcedimiento->isChecked();
     r.seed = static_cast<std::uint32_t>(ui.SpSemilla->value());
+    r.own = own_;
+    if (r.kinds.empty()) r.count = 0;  // the exercises of one's own alone
     return r;
 }
 
@@ -55,9 +81,10 @@ void TFHoja::BtOtraClick() { ui.SpSemilla->setValue(static_cast<int>(learn::Fres
 
 void TFHoja::BtGuardarClick() {
     const learn::SheetRequest request = Request();
-    if (request.kinds.empty()) {
+    if (request.own.empty() && (request.kinds.empty() || request.count == 0)) {
         util::ShowNotice(tr("Hoja de ejercicios").toStdString(),
-                         tr("Elige al menos un tipo de ejercicio.").toStdString());
+                         request.kinds.empty() ? tr("Elige al menos un tipo de ejercicio.").toStdString()
+                                               : tr("Pide al menos un ejercicio.").toStdString());
         return;
     }
     const std::vector<std::vector<learn::Exercise>> versions = learn::MakeSheets(request);

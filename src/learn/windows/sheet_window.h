@@ -16,6 +16,8 @@ public:
     explicit TFHoja(QWidget* parent = nullptr);
     learn::HojaForm& Form() { return ui; }
     learn::SheetRequest Request() const;
+    // An exercise of one's own, to start every version with: how many there are now.
+    int AddOwn(const learn::Exercise& exercise);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -25,6 +27,8 @@ private:
     void BindHandlers();
     void BtOtraClick();
     void BtGuardarClick();
+    void ShowOwn();
 
     learn::HojaForm ui{};
+    std::vector<learn::Exercise> own_;
 };

@@ -125,7 +125,7 @@ TEST(Sheets, NoExerciseTwiceAndFewerWhenTheRangeCannotGiveEnough) {
 TEST(Sheets, TheAnswerIsOneOfTheNumbersAtMostOneTimeInFive) {
     for (int level = 0; level <= 3; ++level)
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
-            learn::SheetRequest request{{Kind::Gcd, Kind::Lcm}, 40, {2, 100}, seed, level};
+            learn::SheetRequest request{{Kind::Gcd, Kind::Lcm}, 40, {2, 100}, seed, level, 0, 1, false, {}};
             const std::vector<learn::Exercise> sheet = learn::MakeSheet(request);
             const auto trivial = std::count_if(sheet.begin(), sheet.end(), [](const auto& e) { return e.Trivial(); });
             EXPECT_LE(trivial * 5, static_cast<long>(sheet.size())) << "level " << level << " seed " << seed;
@@ -144,7 +144,7 @@ TEST(Sheets, TheAnswerIsOneOfTheNumbersAtMostOneTimeInFive) {
 }
 
 TEST(Sheets, VersionsDifferAndTheSameSeedGivesTheSameSheets) {
-    learn::SheetRequest request{AllKinds(), 25, {}, 4242, 2, 0, 3, false};
+    learn::SheetRequest request{AllKinds(), 25, {}, 4242, 2, 0, 3, false, {}};
     const auto versions = learn::MakeSheets(request);
     ASSERT_EQ(versions.size(), 3u);
     std::set<std::string> all;
@@ -165,7 +165,7 @@ TEST(Sheets, VersionsDifferAndTheSameSeedGivesTheSameSheets) {
 }
 
 TEST(Sheets, EachVersionAndEachKeyStartsAPageAndAQuestionKeepsItsRoom) {
-    learn::SheetRequest request{{Kind::Factorise, Kind::Problem}, 4, {}, 11, 1, 0, 2, true};
+    learn::SheetRequest request{{Kind::Factorise, Kind::Problem}, 4, {}, 11, 1, 0, 2, true, {}};
     const auto versions = learn::MakeSheets(request);
     const learn::Document d = learn::SheetDocument(request, versions);
     std::vector<std::string> pages;

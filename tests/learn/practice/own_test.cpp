@@ -31,7 +31,7 @@ TEST(OwnExercises, EveryKindTypedIsCheckedHintedSteppedAndWorked) {
         const char* slip;
         Hint hint;
     };
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         {Kind::Factorise, {"360"}, "2³ · 3² · 5", "2³ · 3² · 5 · 1", Hint::OneWritten},
         {Kind::Gcd, {"12, 18"}, "6", "36", Hint::GaveLcm},
         {Kind::Lcm, {"4 6 10"}, "60", "2", Hint::GaveGcd},
@@ -61,7 +61,9 @@ TEST(OwnExercises, EveryKindTypedIsCheckedHintedSteppedAndWorked) {
         EXPECT_TRUE(e.Check(c.key).correct);
         const learn::Verdict slip = e.Check(c.slip);
         EXPECT_FALSE(slip.correct);
-        if (c.hint != Hint::None) EXPECT_EQ(slip.hint, c.hint) << slip.message;
+        if (c.hint != Hint::None) {
+            EXPECT_EQ(slip.hint, c.hint) << slip.message;
+        }
         EXPECT_FALSE(e.Steps().empty());
         EXPECT_FALSE(e.Solution().empty());
         EXPECT_FALSE(e.Question().empty());
@@ -97,46 +99,48 @@ TEST(OwnExercises, DataThatCannotMakeTheExerciseSayWhy) {
     namespace own = learn::own;
     struct Case {
         Kind kind;
-        OwnData data;
+        const char* text;
+        int base, story;
+        bool from_base;
         std::string why;
     };
-    const Case cases[] = {
-        {Kind::Factorise, {"   "}, own::Empty()},
-        {Kind::Factorise, {"1"}, own::NeedsNumber(2)},
-        {Kind::Factorise, {"2,5"}, own::NeedsNumber(2)},
-        {Kind::Factorise, {"doce"}, own::NeedsNumber(2)},
-        {Kind::IsPrime, {"2147483648"}, own::TooBig("2 147 483 648")},
-        {Kind::Divisors, {"0"}, own::NeedsNumber(1)},
-        {Kind::Gcd, {"12"}, own::NeedsNumbers(2, 20)},
-        {Kind::Gcd, {"12, 0"}, own::NeedsNumbers(2, 20)},
-        {Kind::Gcd, {"12, 18, 12"}, own::Repeated("12")},
-        {Kind::Lcm, {"2147483647, 2147483646"}, own::LcmTooBig()},
-        {Kind::FromBase, {"1012", 2}, own::DigitOutOfBase('2', 2)},
-        {Kind::FromBase, {"FFFFFFFFF", 16}, own::DigitsTooBig("FFFFFFFFF", 16)},
-        {Kind::FromBase, {"101₈", 2}, own::NeedsDigits(2)},
-        {Kind::Binary, {"102", 2, true}, own::DigitOutOfBase('2', 2)},
-        {Kind::Problem, {"12, 18, 30", 2, false, 0}, own::StoryTellsTwo()},
-        {Kind::Problem, {"12", 2, false, 1}, own::NeedsNumbers(2, 3)},
-        {Kind::Problem, {"2147483647, 2147483646", 2, false, 4}, own::LcmTooBig()},
-        {Kind::IntegerOrder, {"3"}, own::NeedsIntegers(20)},
-        {Kind::IntegerOrder, {"3, -3, 3"}, own::Repeated("3")},
-        {Kind::IntegerOrder, {"5, -2147483648"}, own::OutOfRange("−2 147 483 648")},
-        {Kind::IntegerProblem, {"20, 30", 2, false, 3}, own::SubmarineStaysUnder()},
-        {Kind::IntegerProblem, {"5, 8", 2, false, 4}, own::StoryAmounts(3)},
-        {Kind::IntegerProblem, {"5, 0", 2, false, 0}, own::StoryAmounts(2)},
-        {Kind::IntegerSums, {"3 · (−2) + 1"}, own::OnlySums()},
-        {Kind::IntegerBrackets, {"3 − 5"}, own::NeedsBrackets()},
-        {Kind::IntegerProducts, {"3 + (−5)"}, own::NeedsProducts()},
-        {Kind::IntegerAbsolute, {"3 − 5"}, own::NeedsAbsolute()},
-        {Kind::IntegerPowers, {"3 + 4"}, own::NeedsPower()},
-        {Kind::IntegerCombined, {"(−5)"}, own::NeedsOperation()},
-        {Kind::IntegerCombined, {"7 : 2 + 1"}, learn::Unworkable("7 : 2 + 1")},
-        {Kind::IntegerCombined, {"3 + * 2"}, learn::Unworkable("3 + * 2")},
+    const std::vector<Case> cases = {
+        {Kind::Factorise, "   ", 2, 0, false, own::Empty()},
+        {Kind::Factorise, "1", 2, 0, false, own::NeedsNumber(2)},
+        {Kind::Factorise, "2,5", 2, 0, false, own::NeedsNumber(2)},
+        {Kind::Factorise, "doce", 2, 0, false, own::NeedsNumber(2)},
+        {Kind::IsPrime, "2147483648", 2, 0, false, own::TooBig("2 147 483 648")},
+        {Kind::Divisors, "0", 2, 0, false, own::NeedsNumber(1)},
+        {Kind::Gcd, "12", 2, 0, false, own::NeedsNumbers(2, 20)},
+        {Kind::Gcd, "12, 0", 2, 0, false, own::NeedsNumbers(2, 20)},
+        {Kind::Gcd, "12, 18, 12", 2, 0, false, own::Repeated("12")},
+        {Kind::Lcm, "2147483647, 2147483646", 2, 0, false, own::LcmTooBig()},
+        {Kind::FromBase, "1012", 2, 0, false, own::DigitOutOfBase('2', 2)},
+        {Kind::FromBase, "FFFFFFFFF", 16, 0, false, own::DigitsTooBig("FFFFFFFFF", 16)},
+        {Kind::FromBase, "101₈", 2, 0, false, own::NeedsDigits(2)},
+        {Kind::Binary, "102", 2, 0, true, own::DigitOutOfBase('2', 2)},
+        {Kind::Problem, "12, 18, 30", 2, 0, false, own::StoryTellsTwo()},
+        {Kind::Problem, "12", 2, 1, false, own::NeedsNumbers(2, 3)},
+        {Kind::Problem, "2147483647, 2147483646", 2, 4, false, own::LcmTooBig()},
+        {Kind::IntegerOrder, "3", 2, 0, false, own::NeedsIntegers(20)},
+        {Kind::IntegerOrder, "3, -3, 3", 2, 0, false, own::Repeated("3")},
+        {Kind::IntegerOrder, "5, -2147483648", 2, 0, false, own::OutOfRange("−2 147 483 648")},
+        {Kind::IntegerProblem, "20, 30", 2, 3, false, own::SubmarineStaysUnder()},
+        {Kind::IntegerProblem, "5, 8", 2, 4, false, own::StoryAmounts(3)},
+        {Kind::IntegerProblem, "5, 0", 2, 0, false, own::StoryAmounts(2)},
+        {Kind::IntegerSums, "3 · (−2) + 1", 2, 0, false, own::OnlySums()},
+        {Kind::IntegerBrackets, "3 − 5", 2, 0, false, own::NeedsBrackets()},
+        {Kind::IntegerProducts, "3 + (−5)", 2, 0, false, own::NeedsProducts()},
+        {Kind::IntegerAbsolute, "3 − 5", 2, 0, false, own::NeedsAbsolute()},
+        {Kind::IntegerPowers, "3 + 4", 2, 0, false, own::NeedsPower()},
+        {Kind::IntegerCombined, "(−5)", 2, 0, false, own::NeedsOperation()},
+        {Kind::IntegerCombined, "7 : 2 + 1", 2, 0, false, learn::Unworkable("7 : 2 + 1")},
+        {Kind::IntegerCombined, "3 + * 2", 2, 0, false, learn::Unworkable("3 + * 2")},
     };
     for (const Case& c : cases) {
-        const learn::Own got = learn::WriteOwn(c.kind, c.data);
-        EXPECT_FALSE(got.exercise.has_value()) << c.data.text;
-        EXPECT_EQ(got.why, c.why) << c.data.text;
+        const learn::Own got = learn::WriteOwn(c.kind, OwnData{c.text, c.base, c.from_base, c.story});
+        EXPECT_FALSE(got.exercise.has_value()) << c.text;
+        EXPECT_EQ(got.why, c.why) << c.text;
     }
     // The working's own sentences say what stops an operation.
     EXPECT_NE(learn::Unworkable("7 : 2 + 1").find("7 : 2"), std::string::npos);
@@ -187,6 +191,25 @@ TEST(OwnExercises, GoFirstInEveryVersionOfASheet) {
     const std::vector<learn::Exercise> only_own = learn::MakeSheet(request);
     ASSERT_EQ(only_own.size(), 2u);
     EXPECT_EQ(learn::ShortSheetNotice(request, {only_own}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The example the window shows for each kind, base, direction and story is data it takes.
+TEST(OwnExercises, EveryExampleShownMakesAnExercise) {
+    for (const learn::KindInfo& k : learn::Kinds())
+        for (int base : {2, 16})
+            for (bool from_base : {false, true})
+                for (int story = 0; story < 8; ++story) {
+                    OwnData d{{}, base, from_base, story};
+                    if (story >= static_cast<int>(std::max<std::size_t>(learn::StoryTitles(k.kind).size(), 1)))
+                        continue;
+                    d.text = learn::OwnExample(k.kind, d);
+                    const learn::Own own = learn::WriteOwn(k.kind, d);
+                    EXPECT_TRUE(own.exercise.has_value()) << k.key << " " << d.text << ": " << own.why;
+                }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "guikit/form.h"
+#include "learn/windows/own_window.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
@@ -415,6 +416,89 @@ TEST_F(Practicar, AnOperationWithIntegersIsAnsweredLineByLine) {
     EXPECT_TRUE(w->Form().EdRespuesta->isVisible());
     EXPECT_FALSE(lines->isVisible());
     EXPECT_EQ(w->Form().LRespuesta->buddy(), w->Form().EdRespuesta);
+}
+
+}  // namespace
+
+namespace {
+
+// A teacher's own exercise, from the keyboard alone: the data the kind needs, why data that
+// cannot make it are refused, then practised like a drawn one or added to the sheet.
+TEST_F(Practicar, AnExerciseOfOnesOwnIsTypedPractisedAndPutInTheSheet) {
+    Choose(Kind::Gcd);
+    Press(w->Form().BtPropio);
+    TFPropio* propio = w->Propio();
+    ASSERT_NE(propio, nullptr);
+    learn::PropioForm& p = propio->Form();
+    EXPECT_TRUE(propio->isVisible());
+    QApplication::setActiveWindow(propio);  // as a window manager does
+    EXPECT_EQ(p.CbEjercicio->currentIndex(), static_cast<int>(Kind::Gcd)) << "the kind of Practicar";
+    EXPECT_EQ(QApplication::focusWidget(), p.EdDatos);
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Números:");
+    EXPECT_EQ(p.EdDatos->accessibleName().toStdString(), "Números");
+    EXPECT_EQ(p.EdDatos->placeholderText().toStdString(), "Por ejemplo, 12, 18, 30");
+    EXPECT_FALSE(p.CbBase->isVisible());
+    EXPECT_FALSE(p.CbHistoria->isVisible());
+    Type(p.EdDatos, QStringLiteral("12, 12"));
+    Enter(p.EdDatos);
+    EXPECT_TRUE(propio->isVisible()) << "refused data stay to be mended";
+    EXPECT_EQ(p.Motivo->text().toStdString(), "El 12 está repetido: escribe números distintos.");
+    EXPECT_EQ(p.Motivo->accessibleName().toStdString(), "Aviso: El 12 está repetido: escribe números distintos.");
+    EXPECT_EQ(QApplication::focusWidget(), p.EdDatos);
+    p.EdDatos->clear();
+    Type(p.EdDatos, QStringLiteral("12 18"));
+    Enter(p.EdDatos);
+    EXPECT_FALSE(propio->isVisible());
+    QApplication::setActiveWindow(w);
+    EXPECT_EQ(w->Current().numbers, (std::vector<std::int32_t>{12, 18}));
+    EXPECT_TRUE(w->Form().Pregunta->text().contains(QStringLiteral("12 y 18")));
+    EXPECT_EQ(QApplication::focusWidget(), w->Form().EdRespuesta);
+    Answer("36");
+    EXPECT_TRUE(Verdict().find("m.c.m.") != std::string::npos) << Verdict();
+    EXPECT_EQ(Score(), "Aciertos: 0 de 1, con pistas: 0") << "scored like a drawn one";
+
+    // A change of base: the base to read it in; added to the sheet, the dialog stays for another.
+    Press(w->Form().BtPropio);
+    p.CbEjercicio->setCurrentIndex(static_cast<int>(Kind::FromBase));
+    EXPECT_TRUE(p.CbBase->isVisible());
+    p.CbBase->setCurrentIndex(learn::IndexOfBase(16));
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Cifras en base 16:");
+    Type(p.EdDatos, QStringLiteral("1G"));
+    Press(p.BtHoja);
+    EXPECT_EQ(p.Motivo->text().toStdString(), "G no es una cifra de la base 16.");
+    p.EdDatos->clear();
+    Type(p.EdDatos, QStringLiteral("1a"));
+    Press(p.BtHoja);
+    EXPECT_TRUE(propio->isVisible());
+    EXPECT_EQ(p.Motivo->text().toStdString(),
+              "Añadido a la hoja de ejercicios, al principio de cada versión (ejercicios tuyos: 1).");
+    p.CbEjercicio->setCurrentIndex(static_cast<int>(Kind::IntegerProblem));
+    EXPECT_TRUE(p.CbHistoria->isVisible());
+    EXPECT_EQ(p.CbHistoria->count(), 6);
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Cantidades:");
+    QTest::keyClick(p.EdDatos, Qt::Key_Escape);
+    EXPECT_FALSE(propio->isVisible());
+
+    // The sheet starts with it, and its key answers it.
+    Press(w->Form().BtHoja);
+    TFHoja* hoja = w->Hoja();
+    ASSERT_NE(hoja, nullptr);
+    EXPECT_EQ(hoja->Form().Propios->text().toStdString(), "Ejercicios tuyos: 1, al principio de cada versión.");
+    hoja->Form().SpCuantos->setValue(2);
+    save_answers.push_back(dir.File("propia.txt"));
+    QTest::mouseClick(hoja->Form().BtGuardar, Qt::LeftButton);
+    const std::string sheet = testing_support::ReadBytes(dir.File("propia.txt"));
+    const std::size_t key = sheet.find("\fSoluciones");
+    ASSERT_NE(key, std::string::npos);
+    EXPECT_NE(sheet.find("1. "), std::string::npos);
+    EXPECT_NE(sheet.find("1A", sheet.find("1. ")), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("= 26", key), std::string::npos) << sheet.substr(key);
+    EXPECT_NE(sheet.find("3. ", key), std::string::npos) << "two drawn besides";
+    Press(w->Form().BtHoja);
+    Press(hoja->Form().BtQuitar);
+    EXPECT_EQ(hoja->Form().Propios->text().toStdString(),
+              "Ejercicios tuyos: ninguno (se escriben en «Practicar», con «Escribir un ejercicio»).");
+    EXPECT_FALSE(hoja->Form().BtQuitar->isEnabled());
 }
 
 }  // namespace
