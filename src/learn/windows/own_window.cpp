@@ -17,6 +17,7 @@
 #include "guikit/strings.h"
 #include "guikit/widgets.h"
 #include "learn/school/writing.h"
+#include "learn/windows/rich_text.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ TFPropio::TFPropio(QWidget* parent, Uses uses) : QDialog(parent), uses_(std::mov
 
 void TFPropio::BindHandlers() {
     using guikit::Bind;
-    Bind(ui.CbEjercicio, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
-    for (QComboBox* box : {ui.CbSentido, ui.CbBase, ui.CbHistoria})
-        Bind(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
+    // What was said of the data before is about other data.
+    for (QComboBox* box : {ui.CbEjercicio, ui.CbSentido, ui.CbBase, ui.CbHistoria})
+        Bind(box, &QComboBox::currentIndexChanged, this, [this](int) {
+            Say({}, false);
+            Refresh();
+        });
     Bind(ui.EdDatos, &QLineEdit::returnPressed, this, &TFPropio::BtPracticarClick);
     Bind(ui.BtPracticar, &QPushButton::clicked, this, &TFPropio::BtPracticarClick);
     Bind(ui.BtHoja, &QPushButton::clicked, this, &TFPropio::BtHojaClick);
@@ -98,8 +102,7 @@ void TFPropio::Refresh() {
     }
     ui.LDatos->setText(caption);
     ui.EdDatos->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-    const QString example =
-        tr("Por ejemplo, %1").arg(guikit::ToQString(learn::AsSchoolWrites(learn::OwnExample(kind, d))));
+    const QString example = tr("Por ejemplo, %1").arg(learn::Shown(learn::OwnExample(kind, d)));
     ui.EdDatos->setPlaceholderText(example);
     ui.EdDatos->setAccessibleDescription(example);
     guikit::GrowToFit(this);
@@ -115,7 +118,7 @@ void TFPropio::Say(const QString& text, bool wrong) {
 std::optional<learn::Exercise> TFPropio::Made() {
     const learn::Own own = learn::WriteOwn(ChosenKind(), Data());
     if (!own.exercise) {
-        Say(guikit::ToQString(learn::AsSchoolWrites(own.why)), true);
+        Say(learn::Shown(own.why), true);
         ui.EdDatos->setFocus();
     }
     return own.exercise;

@@ -26,6 +26,7 @@
 #include "learn/school/writing.h"
 #include "learn/windows/own_window.h"
 #include "learn/windows/progress_window.h"
+#include "learn/windows/rich_text.h"
 #include "learn/windows/sheet_window.h"
 #include "learn/windows/working_view.h"
 #include "util/notices.h"
@@ -125,7 +126,7 @@ void TFPractica::ChooseDirection(learn::Exercise& e) {
 
 void TFPractica::Pose(const learn::Exercise& exercise) {
     session_.Pose(exercise);
-    const QString question = guikit::ToQString(learn::AsSchoolWrites(exercise.Question()));
+    const QString question = learn::Shown(exercise.Question());
     ui.Pregunta->setText(question);
     UseLines(!exercise.expression.empty());
     ui.EdRespuesta->setAccessibleDescription(question);  // read with the field, where the focus goes
@@ -184,8 +185,7 @@ int TFPractica::AddToSheet(const learn::Exercise& exercise) {
 void TFPractica::BtComprobarClick() {
     if (!session_.HasExercise()) return;
     const learn::Reply reply = session_.Answer(AnswerText().toStdString());
-    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
-                     guikit::ToQString(learn::AsSchoolWrites(reply.message)), true);
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), learn::Shown(reply.message), true);
     guikit::SetTextColour(ui.Veredicto, ToneColour(reply.tone));
     if (reply.verdict.hint == learn::Hint::Unreadable) PlaceCursor(static_cast<int>(reply.verdict.position));
     Keep(reply.counted);
@@ -212,7 +212,7 @@ void TFPractica::ShowSteps() {
     QStringList lines;
     const std::size_t from = steps.size() > kShownSteps ? steps.size() - kShownSteps : 0;
     if (from > 0) lines << QStringLiteral("\u2026");
-    for (std::size_t k = from; k < steps.size(); ++k) lines << guikit::ToQString(learn::AsSchoolWrites(steps[k]));
+    for (std::size_t k = from; k < steps.size(); ++k) lines << learn::Shown(steps[k]);
     guikit::Announce(ui.Pasos, tr("Pasos"), lines.join(QLatin1Char('\n')));
     ui.Pasos->setVisible(!steps.empty());
 }
@@ -294,13 +294,12 @@ void TFPractica::Retell() {
     // The exercise as it stands, said again: its question, the steps given, the last verdict and
     // the solution if it shows.
     session_.Retell();
-    const QString question = guikit::ToQString(learn::AsSchoolWrites(session_.Current().Question()));
+    const QString question = learn::Shown(session_.Current().Question());
     ui.Pregunta->setText(question);
     ui.EdRespuesta->setAccessibleDescription(question);
     ui.EdLineas->setAccessibleDescription(question);
     ShowSteps();
-    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"),
-                     guikit::ToQString(learn::AsSchoolWrites(session_.LastMessage())));
+    guikit::Announce(ui.Veredicto, tr("Resultado de la comprobación"), learn::Shown(session_.LastMessage()));
     if (ui.Solucion->isVisible()) ui.Solucion->Show(session_.Current().Solution());
     guikit::GrowToFit(this);
 }

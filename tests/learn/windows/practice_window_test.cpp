@@ -242,7 +242,8 @@ TEST_F(Practicar, ARangeThatCannotGiveTheKindSaysSoAtOnce) {
     Choose(Kind::Factorise);
     Custom(2147483647, 2147483647);
     QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
-    EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Descompón 2 147 483 647 en factores primos.");
+    // The number is never split across two lines of the question.
+    EXPECT_EQ(w->Form().Pregunta->text().toStdString(), "Descompón 2\u00A0147\u00A0483\u00A0647 en factores primos.");
 }
 
 // The progress is kept between runs, in the user's data folder, and survives what can go wrong.
