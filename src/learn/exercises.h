@@ -203,6 +203,11 @@ std::vector<Exercise> MakeSheet(const SheetRequest& request);
 // Every version, each with exercises of its own where the range allows.
 std::vector<std::vector<Exercise>> MakeSheets(const SheetRequest& request);
 
+// The lines of an exercise's worked solution a pupil writes: the rows of its ladders, tables (with
+// their headings) and lines of calculation, and its formulas (not its sentences, its factor tree or a second way). A
+// sheet leaves that room, and one line more, under the question.
+std::size_t WorkingLines(const Exercise& exercise);
+
 // When a sheet came out shorter than asked, the sentence that says so; empty otherwise.
 std::string ShortSheetNotice(const SheetRequest& request, const std::vector<std::vector<Exercise>>& versions);
 

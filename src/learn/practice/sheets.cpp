@@ -23,16 +23,31 @@ std::uint64_t VersionSeed(std::uint32_t seed, std::size_t version) {
     return version == 0 ? seed : seed ^ (static_cast<std::uint64_t>(version) << 32);
 }
 
-// How much room a question leaves for the working, in lines.
-int RoomFor(Kind kind) {
-    switch (kind) {
-    case Kind::Problem: return 5;
-    case Kind::Factorise:
-    case Kind::Gcd:
-    case Kind::Lcm: return 4;
-    default: return 3;
+}  // namespace
+
+std::size_t WorkingLines(const Exercise& exercise) {
+    std::size_t lines = 0;
+    for (const Block& b : exercise.Solution()) {
+        switch (b.kind) {
+        case Block::Kind::Ladder: lines += b.ladder.rows.size(); break;
+        case Block::Kind::Table:
+            lines += b.table.rows.size() + (b.table.header ? 1 : 0);
+            break;  // its rule under the header
+        case Block::Kind::Steps:
+            if (b.steps.title.empty()) lines += b.steps.rows.size();  // a second way is not asked for
+            break;
+        case Block::Kind::Formula: ++lines; break;
+        default: break;  // what the working says in words, a factor tree, a number line
+        }
     }
+    return lines;
 }
+
+namespace {
+
+// The room a question leaves for the working, in lines: what its worked solution takes, and a
+// line more; never less than three.
+int RoomFor(const Exercise& exercise) { return static_cast<int>(std::max<std::size_t>(WorkingLines(exercise) + 1, 3)); }
 
 // A demoted copy of a solution, to stand under an item of the key.
 void AppendWorked(Document& d, const Document& solution) {
@@ -54,7 +69,7 @@ void AppendQuestions(Document& d, const SheetRequest& request, const std::vector
     d.push_back(Text(sheet::Header()));
     d.push_back(Text(Description(request)));
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        d.push_back(Text(sheet::Item(i + 1, exercises[i].Question(), RoomFor(exercises[i].kind))));
+        d.push_back(Text(sheet::Item(i + 1, exercises[i].Question(), RoomFor(exercises[i]))));
         d.back().keep_together = true;
     }
 }

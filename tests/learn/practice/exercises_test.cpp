@@ -259,3 +259,50 @@ TEST(Exercises, StepsOneAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The blank lines a sheet leaves under each question of a Nivel 3 sheet hold its working as the
+// key writes it: every row of its ladders, tables and lines of calculation, and its formulas.
+TEST(Sheets, EachQuestionLeavesRoomForItsWorkedSolution) {
+    learn::SheetRequest request;
+    request.kinds = AllKinds();
+    request.level = 3;
+    request.count = 3 * static_cast<int>(request.kinds.size());
+    request.seed = 77;
+    const std::vector<learn::Exercise> sheet = learn::MakeSheet(request);
+    const learn::Document document = learn::SheetDocument(request, sheet);
+    std::size_t item = 0;
+    std::size_t most = 0, least = 1000;
+    for (const learn::Block& b : document) {
+        if (!b.keep_together || item >= sheet.size()) continue;  // the questions
+        const learn::Exercise& e = sheet[item++];
+        // The room: the empty lines between the question and the answer's line.
+        std::size_t room = 0;
+        for (std::size_t at = b.text.find("\n\n"); at != std::string::npos && b.text.compare(at + 1, 1, "\n") == 0;
+             at = b.text.find('\n', at + 1))
+            ++room;
+        // The working as text, without its sentences, tree, number lines or second way.
+        learn::Document working;
+        for (const learn::Block& w : e.Solution())
+            if ((w.kind == learn::Block::Kind::Ladder || w.kind == learn::Block::Kind::Table ||
+                 w.kind == learn::Block::Kind::Formula ||
+                 (w.kind == learn::Block::Kind::Steps && w.steps.title.empty())))
+                working.push_back(w);
+        const std::string text = learn::PlainText(working);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find('\n', at);
+            if (text.find_first_not_of(' ', at) < std::min(end, text.size())) ++lines;  // a line with ink
+            at = end == std::string::npos ? text.size() : end + 1;
+        }
+        EXPECT_GE(room, lines) << e.Question() << "\n" << text;
+        EXPECT_GE(room, 3u);
+        most = std::max(most, room);
+        least = std::min(least, room);
+    }
+    EXPECT_EQ(item, sheet.size());
+    EXPECT_GT(most, least + 4) << "the room follows the working";
+}
+
+}  // namespace
