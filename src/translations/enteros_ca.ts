@@ -3002,12 +3002,20 @@
         <translation>Data: %1</translation>
     </message>
     <message>
-        <source>Hechos: los ejercicios contestados o cuya solución se vio. Saltados: los que se dejaron sin contestar para pedir otro.</source>
-        <translation>Fets: els exercicis contestats o dels quals es va veure la solució. Saltats: els que es van deixar sense contestar per demanar-ne un altre.</translation>
-    </message>
-    <message>
         <source>Todavía no hay ningún ejercicio hecho.</source>
         <translation>Encara no hi ha cap exercici fet.</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Bé</translation>
+    </message>
+    <message>
+        <source>Pistas</source>
+        <translation>Pistes</translation>
+    </message>
+    <message>
+        <source>Hechos: ejercicios contestados o cuya solución se vio. Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar para pedir otro.</source>
+        <translation>Fets: exercicis contestats o dels quals es va veure la solució. Bé: bé sense ajuda. Pistes: bé amb pistes. Saltats: deixats sense contestar per demanar-ne un altre.</translation>
     </message>
 </context>
 <context>

@@ -3002,12 +3002,20 @@
         <translation>Date: %1</translation>
     </message>
     <message>
-        <source>Hechos: los ejercicios contestados o cuya solución se vio. Saltados: los que se dejaron sin contestar para pedir otro.</source>
-        <translation>Done: the exercises answered or whose solution was shown. Skipped: those left unanswered to ask for another one.</translation>
-    </message>
-    <message>
         <source>Todavía no hay ningún ejercicio hecho.</source>
         <translation>No exercises done yet.</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pistas</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Hechos: ejercicios contestados o cuya solución se vio. Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar para pedir otro.</source>
+        <translation>Done: exercises answered or whose solution was shown. Right: right without help. Hints: right with hints. Skipped: left unanswered to ask for another one.</translation>
     </message>
 </context>
 <context>

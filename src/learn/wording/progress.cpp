@@ -99,9 +99,10 @@ Document HandedIn(const Pupil& pupil, const std::vector<Line>& lines, const std:
     Table t;
     t.header = true;
     t.names = true;
-    t.rows.push_back({util::Tr("progress", "Ejercicio"), util::Tr("progress", "Hechos"),
-                      util::Tr("progress", "Bien sin ayuda"), util::Tr("progress", "Con pistas"),
-                      util::Tr("progress", "Saltados")});
+    // Headings of one short word, told in full below: the longest kind's name and the five columns
+    // fit across the page in every language.
+    t.rows.push_back({util::Tr("progress", "Ejercicio"), util::Tr("progress", "Hechos"), util::Tr("progress", "Bien"),
+                      util::Tr("progress", "Pistas"), util::Tr("progress", "Saltados")});
     bool empty = true;
     for (const Line& l : lines) {
         t.rows.push_back({l.name, std::to_string(l.done), std::to_string(l.right), std::to_string(l.with_hints),
@@ -110,8 +111,8 @@ Document HandedIn(const Pupil& pupil, const std::vector<Line>& lines, const std:
     }
     d.push_back(TableBlock(std::move(t)));
     d.push_back(Text(util::Tr("progress",
-                              "Hechos: los ejercicios contestados o cuya solución se vio. Saltados: los que se "
-                              "dejaron sin contestar para pedir otro.")));
+                              "Hechos: ejercicios contestados o cuya solución se vio. Bien: bien sin ayuda. Pistas: "
+                              "bien con pistas. Saltados: dejados sin contestar para pedir otro.")));
     if (!needing_work.empty())
         d.push_back(Text(ToGoOver(needing_work)));
     else

@@ -210,7 +210,8 @@ TEST(Progress, TheReportHandedInSaysWhoWhenAndEachKindsCounts) {
     const learn::Document d = p.HandedIn({"Ana García", "1º ESO B", 2026, 12, 17});
     const std::string text = learn::PlainText(d);
     for (const char* line : {"Nombre: Ana García\n", "Curso: 1º ESO B\n", "Fecha: 17 de diciembre de 2026\n",
-                             "Para repasar: «m.c.m.» (menos de 7 de cada 10 bien sin ayuda)."})
+                             "Para repasar: «m.c.m.» (menos de 7 de cada 10 bien sin ayuda).",
+                             "Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     const learn::Block* table = nullptr;
     for (const learn::Block& b : d)
@@ -218,7 +219,7 @@ TEST(Progress, TheReportHandedInSaysWhoWhenAndEachKindsCounts) {
     ASSERT_NE(table, nullptr);
     const std::vector<std::vector<std::string>>& rows = table->table.rows;
     ASSERT_EQ(rows.size(), learn::Kinds().size() + 1) << "every kind, done or not";
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"Ejercicio", "Hechos", "Bien sin ayuda", "Con pistas", "Saltados"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Ejercicio", "Hechos", "Bien", "Pistas", "Saltados"}));
     EXPECT_EQ(rows[1 + static_cast<int>(learn::Kind::Lcm)], (std::vector<std::string>{"m.c.m.", "3", "1", "0", "2"}));
     EXPECT_EQ(rows[1 + static_cast<int>(learn::Kind::Factorise)],
               (std::vector<std::string>{"Descomponer", "1", "0", "1", "0"}));

@@ -23,6 +23,7 @@
 #include <cstdlib>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "learn/windows/paper.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/progress_report_window.h"
@@ -526,17 +527,40 @@ TEST_F(Practicar, TheProgressIsHandedInAsAOnePagePdfOrAText) {
     ASSERT_TRUE(gcd.hasMatch()) << text;
     EXPECT_EQ(gcd.captured(1).split(u' ', Qt::SkipEmptyParts), QStringList({"0", "0", "0", "1"})) << "one skipped";
 
-    // The longest name and course, and every kind to go over, still fit on one page of paper.
+    d->reject();
+}
+
+// The longest name and course, with every kind to go over, fit on one page of paper in every
+// language, and no row of the table runs off the page's right edge.
+TEST_F(Practicar, TheReportFitsOnOnePageInEveryLanguage) {
+    Press(w->Form().BtProgreso);
+    Press(w->ProgresoWindow()->Form().BtInforme);
+    TFInforme* d = w->ProgresoWindow()->InformeWindow();
+    ASSERT_NE(d, nullptr);
     learn::Progress worst;
     for (const learn::KindInfo& k : learn::Kinds())
         for (int n = 0; n < 3; ++n) worst.Record(k.kind, learn::Outcome::Wrong);
     d->Ask(worst);
-    ui.EdNombre->setText(QString(80, u'W'));
-    ui.EdCurso->setText(QString(80, u'W'));
-    EXPECT_EQ(ui.EdNombre->text().size(), 60) << "a name no longer than the page holds";
-    QTextDocument paper;
-    learn::FillPaper(paper, d->Report(QDate(2026, 9, 30)), learn::A4Page());
-    EXPECT_EQ(paper.pageCount(), 1);
+    d->Form().EdNombre->setText(QString(80, u'W'));
+    d->Form().EdCurso->setText(QString(80, u'W'));
+    EXPECT_EQ(d->Form().EdNombre->text().size(), 60) << "a name no longer than the page holds";
+    const learn::PaperPage page = learn::A4Page();
+    for (const int language : {guikit::kSpanish, guikit::kCatalan, guikit::kEnglish}) {
+        ASSERT_TRUE(guikit::LoadLanguage(language));
+        QTextDocument paper;
+        learn::FillPaper(paper, d->Report(QDate(2026, 9, 30)), page);
+        EXPECT_EQ(paper.pageCount(), 1) << "language " << language;
+        int rows = 0;
+        for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
+            if (!b.blockFormat().nonBreakableLines() || b.layout() == nullptr) continue;
+            ++rows;
+            EXPECT_LE(b.layout()->lineAt(0).naturalTextWidth() + b.blockFormat().leftMargin(),
+                      page.TextSize().width() - 2 * paper.documentMargin())
+                << "language " << language << ": " << b.text().toStdString();
+        }
+        EXPECT_EQ(rows, static_cast<int>(learn::Kinds().size()) + 1);
+    }
+    guikit::LoadLanguage(guikit::kSpanish);
     d->reject();
 }
 
