@@ -135,10 +135,6 @@
         <translation>&amp;Nom:</translation>
     </message>
     <message>
-        <source>Nombre</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
         <source>&amp;Curso:</source>
         <translation>&amp;Curs:</translation>
     </message>
@@ -161,6 +157,10 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Nombre del alumno</source>
+        <translation>Nom de l&apos;alumne</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>&amp;Name:</translation>
     </message>
     <message>
-        <source>Nombre</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>&amp;Curso:</source>
         <translation>&amp;Class:</translation>
     </message>
@@ -161,6 +157,10 @@
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nombre del alumno</source>
+        <translation>Pupil&apos;s name</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ void BuildInformeForm(QDialog* window, InformeForm& f) {
                                  {}});
     guikit::FormBuilder b(window);
     f.LNombre = b.Label(window, {"LNombre", {}}, QT_TRANSLATE_NOOP("FInforme", "&Nombre:"));
-    f.EdNombre = b.Edit(new QLineEdit(window), {"EdNombre", {}, 0}, QT_TRANSLATE_NOOP("FInforme", "Nombre"));
+    f.EdNombre = b.Edit(new QLineEdit(window), {"EdNombre", {}, 0}, QT_TRANSLATE_NOOP("FInforme", "Nombre del alumno"));
     f.LCurso = b.Label(window, {"LCurso", {}}, QT_TRANSLATE_NOOP("FInforme", "&Curso:"));
     f.EdCurso = b.Edit(new QLineEdit(window), {"EdCurso", {}, 1}, QT_TRANSLATE_NOOP("FInforme", "Curso"));
     guikit::SetPlaceholder(f.EdCurso, "FInforme", QT_TRANSLATE_NOOP("FInforme", "por ejemplo, 1º ESO B"));

@@ -470,7 +470,7 @@ TEST_F(Practicar, TheProgressIsHandedInAsAOnePagePdfOrAText) {
     ASSERT_TRUE(d->isVisible());
     QApplication::setActiveWindow(d);
     const learn::InformeForm& ui = d->Form();
-    EXPECT_EQ(ui.EdNombre->accessibleName(), QStringLiteral("Nombre"));
+    EXPECT_EQ(ui.EdNombre->accessibleName(), QStringLiteral("Nombre del alumno"));
     EXPECT_EQ(ui.EdCurso->accessibleName(), QStringLiteral("Curso"));
     EXPECT_EQ(ui.LNombre->buddy(), ui.EdNombre);
     EXPECT_EQ(ui.LCurso->buddy(), ui.EdCurso);
