@@ -137,6 +137,45 @@
     </message>
 </context>
 <context>
+    <name>FInforme</name>
+    <message>
+        <source>Guardar informe de progreso</source>
+        <translation>Desa l&apos;informe de progrés</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Nom:</translation>
+    </message>
+    <message>
+        <source>&amp;Curso:</source>
+        <translation>&amp;Curs:</translation>
+    </message>
+    <message>
+        <source>Curso</source>
+        <translation>Curs</translation>
+    </message>
+    <message>
+        <source>por ejemplo, 1º ESO B</source>
+        <translation>per exemple, 1r d&apos;ESO B</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar...</source>
+        <translation>&amp;Desa...</translation>
+    </message>
+    <message>
+        <source>Guardar el informe</source>
+        <translation>Desa l&apos;informe</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel·la</translation>
+    </message>
+    <message>
+        <source>Nombre del alumno</source>
+        <translation>Nom de l&apos;alumne</translation>
+    </message>
+</context>
+<context>
     <name>FPractica</name>
     <message>
         <source>Practicar</source>
@@ -599,6 +638,14 @@
         <source>Cerrar</source>
         <translation>Tanca</translation>
     </message>
+    <message>
+        <source>&amp;Guardar informe...</source>
+        <translation>&amp;Desa l&apos;informe...</translation>
+    </message>
+    <message>
+        <source>Guardar informe</source>
+        <translation>Desa l&apos;informe</translation>
+    </message>
 </context>
 <context>
     <name>FPropio</name>
@@ -868,6 +915,17 @@
     <message>
         <source>Pide al menos un ejercicio.</source>
         <translation>Demana almenys un exercici.</translation>
+    </message>
+</context>
+<context>
+    <name>TFInforme</name>
+    <message>
+        <source>progreso-%1</source>
+        <translation>progrés-%1</translation>
+    </message>
+    <message>
+        <source>Progreso en «Practicar»: %1</source>
+        <translation>Progrés en «Practicar»: %1</translation>
     </message>
 </context>
 <context>
@@ -3179,6 +3237,94 @@
         <source>Para repasar: %1 (menos de 7 de cada 10 bien sin ayuda).</source>
         <extracomment>%1 lists the kinds of exercise to go over, &quot;«m.c.d.» y «Pasar a base b»&quot;</extracomment>
         <translation>Per repassar: %1 (menys de 7 de cada 10 bé sense ajuda).</translation>
+    </message>
+    <message>
+        <source>Saltados</source>
+        <translation>Saltats</translation>
+    </message>
+    <message>
+        <source>%1 de enero de %2</source>
+        <extracomment>%1 is the day of the month, %2 the year; a pattern for each month</extracomment>
+        <translation>%1 de gener de %2</translation>
+    </message>
+    <message>
+        <source>%1 de febrero de %2</source>
+        <translation>%1 de febrer de %2</translation>
+    </message>
+    <message>
+        <source>%1 de marzo de %2</source>
+        <translation>%1 de març de %2</translation>
+    </message>
+    <message>
+        <source>%1 de abril de %2</source>
+        <translation>%1 d&apos;abril de %2</translation>
+    </message>
+    <message>
+        <source>%1 de mayo de %2</source>
+        <translation>%1 de maig de %2</translation>
+    </message>
+    <message>
+        <source>%1 de junio de %2</source>
+        <translation>%1 de juny de %2</translation>
+    </message>
+    <message>
+        <source>%1 de julio de %2</source>
+        <translation>%1 de juliol de %2</translation>
+    </message>
+    <message>
+        <source>%1 de agosto de %2</source>
+        <translation>%1 d&apos;agost de %2</translation>
+    </message>
+    <message>
+        <source>%1 de septiembre de %2</source>
+        <translation>%1 de setembre de %2</translation>
+    </message>
+    <message>
+        <source>%1 de octubre de %2</source>
+        <translation>%1 d&apos;octubre de %2</translation>
+    </message>
+    <message>
+        <source>%1 de noviembre de %2</source>
+        <translation>%1 de novembre de %2</translation>
+    </message>
+    <message>
+        <source>%1 de diciembre de %2</source>
+        <translation>%1 de desembre de %2</translation>
+    </message>
+    <message>
+        <source>Progreso en «Practicar»</source>
+        <translation>Progrés en «Practicar»</translation>
+    </message>
+    <message>
+        <source>Nombre: %1</source>
+        <extracomment>the pupil&apos;s name</extracomment>
+        <translation>Nom: %1</translation>
+    </message>
+    <message>
+        <source>Curso: %1</source>
+        <extracomment>the pupil&apos;s class, &quot;1º ESO B&quot;</extracomment>
+        <translation>Curs: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <extracomment>%1 is the day the report is made, &quot;17 de diciembre de 2026&quot;</extracomment>
+        <translation>Data: %1</translation>
+    </message>
+    <message>
+        <source>Todavía no hay ningún ejercicio hecho.</source>
+        <translation>Encara no hi ha cap exercici fet.</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Bé</translation>
+    </message>
+    <message>
+        <source>Pistas</source>
+        <translation>Pistes</translation>
+    </message>
+    <message>
+        <source>Hechos: ejercicios contestados o cuya solución se vio. Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar para pedir otro.</source>
+        <translation>Fets: exercicis contestats o dels quals es va veure la solució. Bé: bé sense ajuda. Pistes: bé amb pistes. Saltats: deixats sense contestar per demanar-ne un altre.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,45 @@
     </message>
 </context>
 <context>
+    <name>FInforme</name>
+    <message>
+        <source>Guardar informe de progreso</source>
+        <translation>Save progress report</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Curso:</source>
+        <translation>&amp;Class:</translation>
+    </message>
+    <message>
+        <source>Curso</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>por ejemplo, 1º ESO B</source>
+        <translation>for example, 1º ESO B</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar...</source>
+        <translation>&amp;Save...</translation>
+    </message>
+    <message>
+        <source>Guardar el informe</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nombre del alumno</source>
+        <translation>Pupil&apos;s name</translation>
+    </message>
+</context>
+<context>
     <name>FPractica</name>
     <message>
         <source>Practicar</source>
@@ -599,6 +638,14 @@
         <source>Cerrar</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>&amp;Guardar informe...</source>
+        <translation>&amp;Save report...</translation>
+    </message>
+    <message>
+        <source>Guardar informe</source>
+        <translation>Save report</translation>
+    </message>
 </context>
 <context>
     <name>FPropio</name>
@@ -868,6 +915,17 @@
     <message>
         <source>Pide al menos un ejercicio.</source>
         <translation>Ask for at least one exercise.</translation>
+    </message>
+</context>
+<context>
+    <name>TFInforme</name>
+    <message>
+        <source>progreso-%1</source>
+        <translation>progress-%1</translation>
+    </message>
+    <message>
+        <source>Progreso en «Practicar»: %1</source>
+        <translation>Progress in “Practice”: %1</translation>
     </message>
 </context>
 <context>
@@ -3179,6 +3237,94 @@
         <source>Para repasar: %1 (menos de 7 de cada 10 bien sin ayuda).</source>
         <extracomment>%1 lists the kinds of exercise to go over, &quot;«m.c.d.» y «Pasar a base b»&quot;</extracomment>
         <translation>To revise: %1 (fewer than 7 out of 10 right without help).</translation>
+    </message>
+    <message>
+        <source>Saltados</source>
+        <translation>Skipped</translation>
+    </message>
+    <message>
+        <source>%1 de enero de %2</source>
+        <extracomment>%1 is the day of the month, %2 the year; a pattern for each month</extracomment>
+        <translation>%1 January %2</translation>
+    </message>
+    <message>
+        <source>%1 de febrero de %2</source>
+        <translation>%1 February %2</translation>
+    </message>
+    <message>
+        <source>%1 de marzo de %2</source>
+        <translation>%1 March %2</translation>
+    </message>
+    <message>
+        <source>%1 de abril de %2</source>
+        <translation>%1 April %2</translation>
+    </message>
+    <message>
+        <source>%1 de mayo de %2</source>
+        <translation>%1 May %2</translation>
+    </message>
+    <message>
+        <source>%1 de junio de %2</source>
+        <translation>%1 June %2</translation>
+    </message>
+    <message>
+        <source>%1 de julio de %2</source>
+        <translation>%1 July %2</translation>
+    </message>
+    <message>
+        <source>%1 de agosto de %2</source>
+        <translation>%1 August %2</translation>
+    </message>
+    <message>
+        <source>%1 de septiembre de %2</source>
+        <translation>%1 September %2</translation>
+    </message>
+    <message>
+        <source>%1 de octubre de %2</source>
+        <translation>%1 October %2</translation>
+    </message>
+    <message>
+        <source>%1 de noviembre de %2</source>
+        <translation>%1 November %2</translation>
+    </message>
+    <message>
+        <source>%1 de diciembre de %2</source>
+        <translation>%1 December %2</translation>
+    </message>
+    <message>
+        <source>Progreso en «Practicar»</source>
+        <translation>Progress in “Practice”</translation>
+    </message>
+    <message>
+        <source>Nombre: %1</source>
+        <extracomment>the pupil&apos;s name</extracomment>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Curso: %1</source>
+        <extracomment>the pupil&apos;s class, &quot;1º ESO B&quot;</extracomment>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <source>Fecha: %1</source>
+        <extracomment>%1 is the day the report is made, &quot;17 de diciembre de 2026&quot;</extracomment>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Todavía no hay ningún ejercicio hecho.</source>
+        <translation>No exercises done yet.</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Pistas</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Hechos: ejercicios contestados o cuya solución se vio. Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar para pedir otro.</source>
+        <translation>Done: exercises answered or whose solution was shown. Right: right without help. Hints: right with hints. Skipped: left unanswered to ask for another one.</translation>
     </message>
 </context>
 <context>

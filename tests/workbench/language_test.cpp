@@ -54,6 +54,8 @@ protected:
         practica->Form().BtHoja->click();
         practica->Hoja()->reject();
         practica->Form().BtProgreso->click();
+        practica->ProgresoWindow()->Form().BtInforme->click();
+        practica->ProgresoWindow()->InformeWindow()->reject();
         practica->ProgresoWindow()->reject();
     }
 
@@ -181,9 +183,11 @@ TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
     TFPractica* practica = prin->Practica();
     practica->Form().BtHoja->click();
     practica->Form().BtProgreso->click();
+    practica->ProgresoWindow()->Form().BtInforme->click();
     QCoreApplication::processEvents();
-    for (QWidget* window : std::initializer_list<QWidget*>{prin->Procedimiento(), practica, practica->Hoja(),
-                                                           practica->ProgresoWindow()}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{prin->Procedimiento(), practica, practica->Hoja(), practica->ProgresoWindow(),
+                                         practica->ProgresoWindow()->InformeWindow()}) {
         ASSERT_TRUE(window->isVisible());
         EXPECT_TRUE(window->windowTitle().endsWith(u'\u00E9')) << window->objectName().toStdString();
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -197,6 +201,7 @@ TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
         }
     }
     practica->Hoja()->reject();
+    practica->ProgresoWindow()->InformeWindow()->reject();
     practica->ProgresoWindow()->reject();
     QCoreApplication::removeTranslator(&longer);
 }

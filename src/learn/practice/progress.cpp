@@ -10,7 +10,9 @@ namespace learn {
 
 namespace {
 
-constexpr const char* kFirstLine = "enteros-progreso 1";
+// The first line says the format: 1 without the skipped ones, 2 with them, last on each line.
+constexpr const char* kFirstLineOld = "enteros-progreso 1";
+constexpr const char* kFirstLine = "enteros-progreso 2";
 constexpr int kLargest = 1000000000;  // more exercises than anyone does: beyond it the file is damaged
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -51,6 +53,11 @@ void Progress::Record(Kind kind, Outcome outcome) {
     }
 }
 
+void Progress::Skip(Kind kind) {
+    KindProgress& p = kinds_.at(static_cast<std::size_t>(kind));
+    if (p.skipped < kLargest) ++p.skipped;
+}
+
 const KindProgress& Progress::Of(Kind kind) const { return kinds_.at(static_cast<std::size_t>(kind)); }
 
 std::vector<Kind> Progress::NeedsWork() const {
@@ -65,19 +72,19 @@ std::vector<Kind> Progress::NeedsWork() const {
 
 bool Progress::Empty() const {
     for (const KindProgress& p : kinds_)
-        if (p.done > 0) return false;
+        if (p.done > 0 || p.skipped > 0) return false;
     return true;
 }
 
 std::string Progress::Write() const {
     std::string out =
         "# Progreso de «Practicar» de enteros: por cada tipo de ejercicio, los hechos, los bien\n"
-        "# sin ayuda, los bien con pistas y la racha de aciertos seguidos.\n";
+        "# sin ayuda, los bien con pistas, la racha de aciertos seguidos y los saltados.\n";
     out += std::string(kFirstLine) + "\n";
     for (const KindInfo& k : Kinds()) {
         const KindProgress& p = Of(k.kind);
         out += std::string(k.key) + " " + std::to_string(p.done) + " " + std::to_string(p.right) + " " +
-               std::to_string(p.with_hints) + " " + std::to_string(p.streak) + "\n";
+               std::to_string(p.with_hints) + " " + std::to_string(p.streak) + " " + std::to_string(p.skipped) + "\n";
     }
     return out;
 }
@@ -86,6 +93,7 @@ std::optional<Progress> Progress::Read(std::string_view text) {
     Progress progress;
     std::vector<bool> seen(progress.kinds_.size(), false);
     bool started = false;
+    std::size_t fields = 0;  // the counts on each line
     std::size_t k = 0;
     while (k < text.size()) {
         std::size_t end = text.find('\n', k);
@@ -95,18 +103,23 @@ std::optional<Progress> Progress::Read(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (!started) {
-            if (line != kFirstLine) return std::nullopt;
+            if (line == kFirstLine)
+                fields = 5;
+            else if (line == kFirstLineOld)
+                fields = 4;
+            else
+                return std::nullopt;
             started = true;
             continue;
         }
         const std::vector<std::string_view> words = Words(line);
-        if (words.size() != 5) return std::nullopt;
+        if (words.size() != fields + 1) return std::nullopt;
         KindProgress p;
-        int* fields[] = {&p.done, &p.right, &p.with_hints, &p.streak};
-        for (std::size_t f = 0; f < 4; ++f) {
+        int* counts[] = {&p.done, &p.right, &p.with_hints, &p.streak, &p.skipped};
+        for (std::size_t f = 0; f < fields; ++f) {
             const std::optional<int> v = Count(words[f + 1]);
             if (!v) return std::nullopt;
-            *fields[f] = *v;
+            *counts[f] = *v;
         }
         if (p.right + p.with_hints > p.done || p.streak > p.right) return std::nullopt;
         const std::span<const KindInfo> kinds = Kinds();
@@ -124,17 +137,27 @@ std::optional<Progress> Progress::Read(std::string_view text) {
 
 progress::Line Progress::LineOf(Kind kind) const {
     const KindProgress& p = Of(kind);
-    return {KindName(kind), p.done, p.right, p.with_hints, p.streak};
+    return {KindName(kind), p.done, p.right, p.with_hints, p.streak, p.skipped};
 }
 
 std::string Progress::Summary(Kind kind) const { return progress::Summary(LineOf(kind)); }
 
-Document Progress::Report() const {
+std::vector<progress::Line> Progress::Lines() const {
     std::vector<progress::Line> lines;
     for (const KindInfo& k : Kinds()) lines.push_back(LineOf(k.kind));
-    std::vector<std::string> needing_work;
-    for (const Kind kind : NeedsWork()) needing_work.push_back(KindName(kind));
-    return progress::Report(lines, needing_work);
+    return lines;
+}
+
+std::vector<std::string> Progress::NamesNeedingWork() const {
+    std::vector<std::string> names;
+    for (const Kind kind : NeedsWork()) names.push_back(KindName(kind));
+    return names;
+}
+
+Document Progress::Report() const { return progress::Report(Lines(), NamesNeedingWork()); }
+
+Document Progress::HandedIn(const progress::Pupil& pupil) const {
+    return progress::HandedIn(pupil, Lines(), NamesNeedingWork());
 }
 
 }  // namespace learn

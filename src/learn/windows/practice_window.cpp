@@ -125,6 +125,12 @@ void TFPractica::ChooseDirection(learn::Exercise& e) {
 }
 
 void TFPractica::Pose(const learn::Exercise& exercise) {
+    // An exercise left undecided for a new one counts as skipped in the progress; the score
+    // counts it nowhere.
+    if (session_.HasExercise() && !session_.Decided()) {
+        progress_.Skip(session_.Current().kind);
+        SaveProgress();
+    }
     session_.Pose(exercise);
     const QString question = learn::Shown(exercise.Question());
     ui.Pregunta->setText(question);
@@ -254,6 +260,10 @@ void TFPractica::Keep(std::optional<learn::Outcome> outcome) {
     if (!outcome) return;
     progress_.Record(session_.Current().kind, *outcome);
     CbEjercicioChange();
+    SaveProgress();
+}
+
+void TFPractica::SaveProgress() {
     const std::string error = store_.Save(progress_);
     if (error.empty()) {
         save_failed_ = false;

@@ -68,6 +68,7 @@ private:
     void ShowScore();
     // Keeps an exercise's outcome in the progress, and saves it.
     void Keep(std::optional<learn::Outcome> outcome);
+    void SaveProgress();
     void ResetProgress();
     // The answer field in use: one line, or the lines of working of an operation with integers.
     void UseLines(bool lines);

@@ -26,12 +26,15 @@ void BuildProgresoForm(QDialog* window, ProgresoForm& f) {
     f.Donde = b.Label(window, {"Donde", {}}, "");
     f.Donde->setWordWrap(true);
     f.Donde->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    f.BtReiniciar = b.Button(window, {"BtReiniciar", {}, 1}, QT_TRANSLATE_NOOP("FProgreso", "&Reiniciar progreso..."),
+    f.BtInforme = b.Button(window, {"BtInforme", {}, 1}, QT_TRANSLATE_NOOP("FProgreso", "&Guardar informe..."),
+                           QT_TRANSLATE_NOOP("FProgreso", "Guardar informe"));
+    f.BtReiniciar = b.Button(window, {"BtReiniciar", {}, 2}, QT_TRANSLATE_NOOP("FProgreso", "&Reiniciar progreso..."),
                              QT_TRANSLATE_NOOP("FProgreso", "Reiniciar progreso"));
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 2}, QT_TRANSLATE_NOOP("FProgreso", "Cerrar"),
+    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 3}, QT_TRANSLATE_NOOP("FProgreso", "Cerrar"),
                           QT_TRANSLATE_NOOP("FProgreso", "Cerrar"));
     f.BtCerrar->setDefault(true);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(f.BtInforme);
     buttons->addWidget(f.BtReiniciar);
     buttons->addStretch(1);
     buttons->addWidget(f.BtCerrar);

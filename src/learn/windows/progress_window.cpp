@@ -26,11 +26,13 @@ TFProgreso::TFProgreso(QWidget* parent, std::function<void()> reset) : QDialog(p
 }
 
 void TFProgreso::BindHandlers() {
+    guikit::Bind(ui.BtInforme, &QPushButton::clicked, this, &TFProgreso::BtInformeClick);
     guikit::Bind(ui.BtReiniciar, &QPushButton::clicked, this, &TFProgreso::BtReiniciarClick);
     guikit::Bind(ui.BtCerrar, &QPushButton::clicked, this, [this] { accept(); });
 }
 
 void TFProgreso::Show(const learn::Progress& progress, const QString& file) {
+    progress_ = progress;
     ui.Tabla->Show(progress.Report());
     WidenForTable();
     ui.Donde->setText(tr("Se guarda solo en este ordenador, en «%1»; no se envía a ninguna parte.")
@@ -56,6 +58,11 @@ void TFProgreso::WidenForTable() {
     const int most =
         screen != nullptr ? screen->availableGeometry().width() - (frameGeometry().width() - width()) : needed;
     if (width() < needed) resize(std::min(needed, most), height());
+}
+
+void TFProgreso::BtInformeClick() {
+    if (informe_ == nullptr) informe_ = new TFInforme(this);
+    informe_->Ask(progress_);
 }
 
 void TFProgreso::BtReiniciarClick() {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Enteros developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress window: the progress kept for every kind of exercise, what needs work, where it is
-// kept; "Reiniciar progreso" empties it after asking.
+// kept; "Guardar informe" saves it to hand in, "Reiniciar progreso" empties it after asking.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +10,7 @@
 
 #include "learn/practice/progress.h"
 #include "learn/windows/progress_form.h"
+#include "learn/windows/progress_report_window.h"
 
 class TFProgreso : public QDialog {
     Q_OBJECT
@@ -17,13 +18,17 @@ public:
     // `reset` empties the progress kept; it is called once the user has said yes.
     TFProgreso(QWidget* parent, std::function<void()> reset);
     learn::ProgresoForm& Form() { return ui; }
+    TFInforme* InformeWindow() const { return informe_; }
     void Show(const learn::Progress& progress, const QString& file);
 
 private:
     void BindHandlers();
+    void BtInformeClick();
     void BtReiniciarClick();
     void WidenForTable();
 
     learn::ProgresoForm ui{};
     std::function<void()> reset_;
+    learn::Progress progress_;      // as shown
+    TFInforme* informe_ = nullptr;  // made when first asked for
 };

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "learn/practice/progress.h"
 #include "learn/practice/score.h"
 
@@ -145,6 +148,102 @@ TEST(Progress, ADamagedTextIsNotReadAsProgress) {
     };
     for (const char* text : damaged) EXPECT_FALSE(learn::Progress::Read(text)) << text;
     EXPECT_FALSE(learn::Progress::Read(good.substr(0, good.size() - 3)));
+}
+
+// Exercises left for a new one are counted apart from those done: they score nothing and leave
+// the run of right answers as it was.
+TEST(Progress, SkippedExercisesAreKeptApart) {
+    learn::Progress p;
+    p.Record(learn::Kind::Gcd, Outcome::Right);
+    p.Skip(learn::Kind::Gcd);
+    p.Skip(learn::Kind::Gcd);
+    EXPECT_EQ(p.Of(learn::Kind::Gcd), (learn::KindProgress{1, 1, 0, 1, 2}));
+    EXPECT_TRUE(p.NeedsWork().empty()) << "skipped ones are not among those done";
+    learn::Progress only_skipped;
+    only_skipped.Skip(learn::Kind::Divisors);
+    EXPECT_FALSE(only_skipped.Empty());
+}
+
+// Files of the first format, without the skipped ones, read with none skipped; the present format
+// reads back exactly, and is as strict as the first.
+TEST(Progress, TheFirstFormatStillReadsAndThePresentOneRoundTrips) {
+    const std::optional<learn::Progress> old =
+        learn::Progress::Read("# comentario\nenteros-progreso 1\nmcd 3 2 1 1\nenteros-orden 4 0 0 0\n");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->Of(learn::Kind::Gcd), (learn::KindProgress{3, 2, 1, 1, 0}));
+    EXPECT_EQ(old->Of(learn::Kind::IntegerOrder), (learn::KindProgress{4, 0, 0, 0, 0}));
+
+    learn::Progress p = *old;
+    p.Skip(learn::Kind::Gcd);
+    for (int k = 0; k < 3; ++k) p.Skip(learn::Kind::IntegerProblem);
+    const std::string text = p.Write();
+    EXPECT_NE(text.find("\nenteros-progreso 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nmcd 3 2 1 1 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nenteros-problemas 0 0 0 0 3\n"), std::string::npos) << text;
+    const std::optional<learn::Progress> back = learn::Progress::Read(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, p);
+    EXPECT_EQ(back->Write(), text);
+
+    const char* damaged[] = {
+        "enteros-progreso 2\nmcd 1 1 0 1\n",                   // the skipped count missing
+        "enteros-progreso 1\nmcd 1 1 0 1 0\n",                 // a count the first format has not
+        "enteros-progreso 2\nmcd 1 1 0 1 -1\n",                // negative
+        "enteros-progreso 2\nmcd 1 1 0 1 07\n",                // not written by the program
+        "enteros-progreso 2\nmcd 1 1 0 1 99999999999\n",       // beyond any count
+        "enteros-progreso 2\nmcd 1 1 0 1 0 0\n",               // a count too many
+        "enteros-progreso 3\nmcd 1 1 0 1 0\n",                 // a format to come
+        "enteros-progreso 2\nmcd 1 1 0 1 0\nmcd 0 0 0 0 1\n",  // twice
+    };
+    for (const char* bad : damaged) EXPECT_FALSE(learn::Progress::Read(bad)) << bad;
+    EXPECT_FALSE(learn::Progress::Read(text.substr(0, text.size() - 1))) << "cut before its end";
+}
+
+// The progress handed in: who, when, every kind with its counts, what the columns count and what
+// needs work.
+TEST(Progress, TheReportHandedInSaysWhoWhenAndEachKindsCounts) {
+    learn::Progress p;
+    for (Outcome o : {Outcome::Wrong, Outcome::Shown, Outcome::Right}) p.Record(learn::Kind::Lcm, o);
+    p.Skip(learn::Kind::Lcm);
+    p.Skip(learn::Kind::Lcm);
+    p.Record(learn::Kind::Factorise, Outcome::RightWithHints);
+    const learn::Document d = p.HandedIn({"Ana García", "1º ESO B", 2026, 12, 17});
+    const std::string text = learn::PlainText(d);
+    for (const char* line : {"Nombre: Ana García\n", "Curso: 1º ESO B\n", "Fecha: 17 de diciembre de 2026\n",
+                             "Para repasar: «m.c.m.» (menos de 7 de cada 10 bien sin ayuda).",
+                             "Bien: bien sin ayuda. Pistas: bien con pistas. Saltados: dejados sin contestar"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const learn::Block* table = nullptr;
+    for (const learn::Block& b : d)
+        if (b.kind == learn::Block::Kind::Table) table = &b;
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::vector<std::string>>& rows = table->table.rows;
+    ASSERT_EQ(rows.size(), learn::Kinds().size() + 1) << "every kind, done or not";
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"Ejercicio", "Hechos", "Bien", "Pistas", "Saltados"}));
+    EXPECT_EQ(rows[1 + static_cast<int>(learn::Kind::Lcm)], (std::vector<std::string>{"m.c.m.", "3", "1", "0", "2"}));
+    EXPECT_EQ(rows[1 + static_cast<int>(learn::Kind::Factorise)],
+              (std::vector<std::string>{"Descomponer", "1", "0", "1", "0"}));
+    EXPECT_EQ(rows[1 + static_cast<int>(learn::Kind::Gcd)], (std::vector<std::string>{"m.c.d.", "0", "0", "0", "0"}));
+
+    // No course: its line is left out. Nothing done yet, or nothing to go over: said so.
+    const std::string fresh = learn::PlainText(learn::Progress().HandedIn({"Luis", "", 2027, 4, 1}));
+    EXPECT_EQ(fresh.find("Curso:"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("Fecha: 1 de abril de 2027\n"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("Todavía no hay ningún ejercicio hecho."), std::string::npos) << fresh;
+    learn::Progress good;
+    good.Record(learn::Kind::Gcd, Outcome::Right);
+    EXPECT_NE(learn::PlainText(good.HandedIn({"Luis", "", 2027, 4, 1}))
+                  .find("Ningún tipo de ejercicio necesita repaso por ahora."),
+              std::string::npos);
+}
+
+TEST(Progress, DatesAreWrittenWithTheMonthsName) {
+    const std::pair<std::array<int, 3>, const char*> cases[] = {
+        {{2027, 1, 5}, "5 de enero de 2027"},
+        {{2026, 9, 30}, "30 de septiembre de 2026"},
+        {{2026, 12, 17}, "17 de diciembre de 2026"},
+    };
+    for (const auto& [ymd, date] : cases) EXPECT_EQ(learn::progress::Date(ymd[0], ymd[1], ymd[2]), date);
 }
 
 }  // namespace

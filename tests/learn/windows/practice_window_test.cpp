@@ -7,21 +7,27 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <csignal>
 #include <cstdlib>
 
 #include "guikit/form.h"
+#include "guikit/language.h"
 #include "learn/windows/own_window.h"
+#include "learn/windows/paper.h"
 #include "learn/windows/practice_window.h"
+#include "learn/windows/progress_report_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
 #include "support/gui_fixture.h"
@@ -256,7 +262,7 @@ TEST_F(Practicar, ProgressIsKeptBetweenRuns) {
         Answer(answer);
     }
     const std::string kept = testing_support::ReadBytes(ProgressFile());
-    EXPECT_NE(kept.find("\ndescomponer 2 1 0 0\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\ndescomponer 2 1 0 0 0\n"), std::string::npos) << kept;
     EXPECT_EQ(QDir(ProgressFolder()).entryList(QDir::Files), QStringList{QStringLiteral("progreso.txt")})
         << "no half-written file left";
     Restart();
@@ -287,7 +293,7 @@ TEST_F(Practicar, ProgressIsKeptBetweenRuns) {
     QTest::mouseClick(p->Form().BtReiniciar, Qt::LeftButton);
     sink.TakeOne();
     EXPECT_TRUE(w->Progress().Empty());
-    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 0 0 0 0\n"), std::string::npos);
+    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 0 0 0 0 0\n"), std::string::npos);
     EXPECT_TRUE(p->Form().Tabla->toPlainText().contains(QStringLiteral("Todavía no has hecho ningún ejercicio")));
 }
 
@@ -332,7 +338,7 @@ TEST_F(Practicar, AFullDiskLeavesTheProgressKeptBeforeWhole) {
     EXPECT_EQ(testing_support::ReadBytes(ProgressFile()), before);
     QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
     Answer("2^2·3");
-    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 4 4 0 4\n"), std::string::npos)
+    EXPECT_NE(testing_support::ReadBytes(ProgressFile()).find("\ndescomponer 4 4 0 4 0\n"), std::string::npos)
         << "saved again once there is room";
 }
 
@@ -417,6 +423,159 @@ TEST_F(Practicar, AnOperationWithIntegersIsAnsweredLineByLine) {
     EXPECT_TRUE(w->Form().EdRespuesta->isVisible());
     EXPECT_FALSE(lines->isVisible());
     EXPECT_EQ(w->Form().LRespuesta->buddy(), w->Form().EdRespuesta);
+}
+
+// "Nuevo" on an exercise not yet decided counts it skipped in the progress, and nowhere in the
+// score; once an answer or the solution has decided it, "Nuevo" skips nothing.
+TEST_F(Practicar, NuevoBeforeDecidingCountsTheExerciseSkipped) {
+    Choose(Kind::Factorise);
+    Custom(12, 12);
+    Press(w->Form().BtNuevo);
+    Press(w->Form().BtNuevo);  // left undecided
+    EXPECT_EQ(w->Progress().Of(Kind::Factorise), (learn::KindProgress{0, 0, 0, 0, 1}));
+    Answer("2^2·3");
+    Press(w->Form().BtNuevo);  // decided: right
+    Press(w->Form().BtSolucion);
+    Press(w->Form().BtNuevo);  // decided: its solution seen
+    EXPECT_EQ(w->Progress().Of(Kind::Factorise), (learn::KindProgress{2, 1, 0, 0, 1}));
+    Press(w->Form().BtPista);
+    Answer("");                // a step and nothing written decide nothing
+    Press(w->Form().BtNuevo);  // left undecided
+    EXPECT_EQ(w->Progress().Of(Kind::Factorise), (learn::KindProgress{2, 1, 0, 0, 2}));
+    EXPECT_EQ(Score(), "Aciertos: 1 de 2, con pistas: 0") << "the score as before";
+    const std::string kept = testing_support::ReadBytes(ProgressFile());
+    EXPECT_NE(kept.find("\ndescomponer 2 1 0 0 2\n"), std::string::npos) << "saved at once: " << kept;
+    Restart();
+    EXPECT_EQ(w->Progress().Of(Kind::Factorise), (learn::KindProgress{2, 1, 0, 0, 2}));
+    QTest::mouseClick(w->Form().BtProgreso, Qt::LeftButton);
+    EXPECT_TRUE(w->ProgresoWindow()->Form().Tabla->toPlainText().contains(QStringLiteral("Saltados")));
+}
+
+// Keys typed one by one, beyond ASCII too ("García", "1º").
+void KeyIn(QWidget* w, const QString& text) {
+    for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The progress handed in from the progress window, from the keyboard alone: the name and the
+// course (kept for the next time), then a one-page PDF or a text, as the file's type says.
+TEST_F(Practicar, TheProgressIsHandedInAsAOnePagePdfOrAText) {
+    Choose(Kind::Gcd);
+    Press(w->Form().BtNuevo);
+    Press(w->Form().BtNuevo);
+    Press(w->Form().BtProgreso);
+    TFProgreso* p = w->ProgresoWindow();
+    ASSERT_NE(p, nullptr);
+    QApplication::setActiveWindow(p);
+    Press(p->Form().BtInforme);
+    TFInforme* d = p->InformeWindow();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(d->isVisible());
+    QApplication::setActiveWindow(d);
+    const learn::InformeForm& ui = d->Form();
+    EXPECT_EQ(ui.EdNombre->accessibleName(), QStringLiteral("Nombre del alumno"));
+    EXPECT_EQ(ui.EdCurso->accessibleName(), QStringLiteral("Curso"));
+    EXPECT_EQ(ui.LNombre->buddy(), ui.EdNombre);
+    EXPECT_EQ(ui.LCurso->buddy(), ui.EdCurso);
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdNombre);
+    EXPECT_FALSE(ui.BtGuardar->isEnabled()) << "no report without a name";
+    KeyIn(ui.EdNombre, QStringLiteral("Ana García"));
+    EXPECT_TRUE(ui.BtGuardar->isEnabled());
+    // The tab order, and the mnemonics of the labels.
+    const QWidget* order[] = {ui.EdCurso, ui.BtGuardar, ui.BtCancelar, ui.EdNombre};
+    for (const QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    QTest::keyClick(d, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdCurso);
+    KeyIn(ui.EdCurso, QStringLiteral("1º ESO B"));
+    QTest::keyClick(d, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), ui.EdNombre);
+
+    // Enter saves: PDF offered first, a name made from the pupil's, no folder in it.
+    const std::string pdf = dir.File("informe.pdf");
+    save_answers.push_back(pdf);
+    Enter(ui.EdNombre);
+    ASSERT_FALSE(dialog_requests.empty());
+    EXPECT_TRUE(dialog_requests.back().filter.startsWith(QStringLiteral("PDF"))) << "PDF by default";
+    EXPECT_EQ(dialog_requests.back().suggested_name, QStringLiteral("progreso-Ana-García.pdf"));
+    EXPECT_FALSE(d->isVisible());
+    const std::string bytes = testing_support::ReadBytes(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 1u);
+
+    // Again, with the name and course kept: Esc leaves, then a text file.
+    Press(p->Form().BtInforme);
+    EXPECT_EQ(ui.EdNombre->text(), QStringLiteral("Ana García"));
+    EXPECT_EQ(ui.EdCurso->text(), QStringLiteral("1º ESO B"));
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    Press(p->Form().BtInforme);
+    const std::string txt = dir.File("informe.txt");
+    save_answers.push_back(txt);
+    Press(ui.BtGuardar);
+    const std::string text = testing_support::ReadBytes(txt);
+    const std::string today =
+        learn::progress::Date(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().day());
+    for (const std::string& line : {std::string("Nombre: Ana García\n"), std::string("Curso: 1º ESO B\n"),
+                                    "Fecha: " + today + "\n", std::string("Saltados")})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const QRegularExpressionMatch gcd =
+        QRegularExpression(QStringLiteral("^ *m\\.c\\.d\\. +(.*)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromStdString(text));
+    ASSERT_TRUE(gcd.hasMatch()) << text;
+    EXPECT_EQ(gcd.captured(1).split(u' ', Qt::SkipEmptyParts), QStringList({"0", "0", "0", "1"})) << "one skipped";
+
+    d->reject();
+}
+
+// The longest name and course, with every kind to go over, fit on one page of paper in every
+// language, and no row of the table runs off the page's right edge.
+TEST_F(Practicar, TheReportFitsOnOnePageInEveryLanguage) {
+    Press(w->Form().BtProgreso);
+    Press(w->ProgresoWindow()->Form().BtInforme);
+    TFInforme* d = w->ProgresoWindow()->InformeWindow();
+    ASSERT_NE(d, nullptr);
+    learn::Progress worst;
+    for (const learn::KindInfo& k : learn::Kinds())
+        for (int n = 0; n < 3; ++n) worst.Record(k.kind, learn::Outcome::Wrong);
+    d->Ask(worst);
+    d->Form().EdNombre->setText(QString(80, u'W'));
+    d->Form().EdCurso->setText(QString(80, u'W'));
+    EXPECT_EQ(d->Form().EdNombre->text().size(), 60) << "a name no longer than the page holds";
+    const learn::PaperPage page = learn::A4Page();
+    for (const int language : {guikit::kSpanish, guikit::kCatalan, guikit::kEnglish}) {
+        ASSERT_TRUE(guikit::LoadLanguage(language));
+        QTextDocument paper;
+        learn::FillPaper(paper, d->Report(QDate(2026, 9, 30)), page);
+        EXPECT_EQ(paper.pageCount(), 1) << "language " << language;
+        int rows = 0;
+        for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
+            if (!b.blockFormat().nonBreakableLines() || b.layout() == nullptr) continue;
+            ++rows;
+            EXPECT_LE(b.layout()->lineAt(0).naturalTextWidth() + b.blockFormat().leftMargin(),
+                      page.TextSize().width() - 2 * paper.documentMargin())
+                << "language " << language << ": " << b.text().toStdString();
+        }
+        EXPECT_EQ(rows, static_cast<int>(learn::Kinds().size()) + 1);
+    }
+    guikit::LoadLanguage(guikit::kSpanish);
+    d->reject();
+}
+
+TEST(SafeFileName, KeepsNoFolderNorWhatAFileNameCannotHold) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"progreso-Ana García", "progreso-Ana-García"},
+        {"progreso-../../etc/passwd", "progreso-..-..-etc-passwd"},
+        {"..", ""},
+        {"a:b*c?d\"e<f>g|h\\i", "a-b-c-d-e-f-g-h-i"},
+        {"  Ana\t ", "Ana"},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(learn::SafeFileName(QString::fromUtf8(text)), QString::fromUtf8(name));
 }
 
 }  // namespace
