@@ -62,6 +62,9 @@ struct Block {
     std::vector<TreeNode> tree;  // Tree: the nodes, the root first
     bool new_page = false;       // on paper, the block starts a new page
     bool keep_together = false;  // on paper, the block stays on one page (a Text of several lines)
+    int room = 0;                // a sheet's question: its empty lines to work in, before the answer's line
+    bool squared = false;        // on paper, those lines are squared paper
+    bool beside = false;         // on paper, the block stands beside the one before, in a second column
     Steps steps;                 // Steps
     NumberLine line;             // NumberLine
 };

@@ -194,6 +194,7 @@ struct SheetRequest {
     int versions = 1;           // 1 to 6, labelled A, B, C...
     bool worked_key = false;    // the key shows the working of each answer
     std::vector<Exercise> own;  // exercises of one's own: the first of every version, the same in each
+    bool squared = false;       // the room to work in is squared paper
     Plan ToPlan() const { return {level, range, group}; }
 };
 

@@ -135,6 +135,14 @@
         <source>Quitar los ejercicios tuyos</source>
         <translation>Treu els exercicis teus</translation>
     </message>
+    <message>
+        <source>Papel cuadriculado para trabajar</source>
+        <translation>Paper quadriculat per treballar</translation>
+    </message>
+    <message>
+        <source>Papel c&amp;uadriculado para trabajar</source>
+        <translation>Paper quadri&amp;culat per treballar</translation>
+    </message>
 </context>
 <context>
     <name>FInforme</name>
@@ -3480,6 +3488,11 @@
     <message>
         <source>Con estos tipos de ejercicio y estos números solo salen %1 ejercicios distintos, no %2.</source>
         <translation>Amb aquests tipus d&apos;exercici i aquests nombres només surten %1 exercicis diferents, no %2.</translation>
+    </message>
+    <message>
+        <source>Respuesta: ____________________</source>
+        <extracomment>The line a pupil writes the answer on, in half the page&apos;s width</extracomment>
+        <translation>Resposta: ____________________</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,14 @@
         <source>Quitar los ejercicios tuyos</source>
         <translation>Remove your exercises</translation>
     </message>
+    <message>
+        <source>Papel cuadriculado para trabajar</source>
+        <translation>Squared paper to work on</translation>
+    </message>
+    <message>
+        <source>Papel c&amp;uadriculado para trabajar</source>
+        <translation>S&amp;quared paper to work on</translation>
+    </message>
 </context>
 <context>
     <name>FInforme</name>
@@ -3480,6 +3488,11 @@
     <message>
         <source>Con estos tipos de ejercicio y estos números solo salen %1 ejercicios distintos, no %2.</source>
         <translation>With these kinds of exercise and these numbers, only %1 different exercises can be made, not %2.</translation>
+    </message>
+    <message>
+        <source>Respuesta: ____________________</source>
+        <extracomment>The line a pupil writes the answer on, in half the page&apos;s width</extracomment>
+        <translation>Answer: ____________________</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "learn/exercises.h"
 #include "learn/practice/kinds.h"
+#include "util/utf8.h"
 
 namespace learn {
 
@@ -61,7 +62,13 @@ std::string Description(const SheetRequest& r) {
     return sheet::Description(r.level, r.range.low, r.range.high, r.seed);
 }
 
-// A version's questions, each with its room for the answer and never split across two pages.
+// A question short enough, with its room, to stand in half the page's width.
+constexpr std::size_t kShortQuestion = 40;
+constexpr int kShortRoom = 5;
+bool Short(const Exercise& e) { return util::CharCount(e.Question()) <= kShortQuestion && RoomFor(e) <= kShortRoom; }
+
+// A version's questions, each with its room for the answer and never split across two pages; two
+// short questions in a row stand side by side on paper.
 void AppendQuestions(Document& d, const SheetRequest& request, const std::vector<Exercise>& exercises,
                      std::size_t version, std::size_t versions) {
     d.push_back(Heading(sheet::Title(version, versions)));
@@ -69,8 +76,16 @@ void AppendQuestions(Document& d, const SheetRequest& request, const std::vector
     d.push_back(Text(sheet::Header()));
     d.push_back(Text(Description(request)));
     for (std::size_t i = 0; i < exercises.size(); ++i) {
-        d.push_back(Text(sheet::Item(i + 1, exercises[i].Question(), RoomFor(exercises[i]))));
-        d.back().keep_together = true;
+        const bool pair = i + 1 < exercises.size() && Short(exercises[i]) && Short(exercises[i + 1]);
+        const int room = pair ? std::max(RoomFor(exercises[i]), RoomFor(exercises[i + 1])) : RoomFor(exercises[i]);
+        for (std::size_t k = i; k <= (pair ? i + 1 : i); ++k) {
+            d.push_back(Text(sheet::Item(k + 1, exercises[k].Question(), room, pair)));
+            d.back().keep_together = true;
+            d.back().room = room;
+            d.back().squared = request.squared;
+            d.back().beside = k > i;
+        }
+        if (pair) ++i;
     }
 }
 

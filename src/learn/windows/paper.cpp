@@ -25,7 +25,8 @@ namespace learn {
 
 namespace {
 
-constexpr qreal kFooterPoints = 24;  // below each page's text: its number
+constexpr qreal kFooterPoints = 24;             // below each page's text: its number
+constexpr qreal kSquarePoints = 72 / 25.4 * 5;  // squared paper: 5 mm
 
 }  // namespace
 
@@ -188,6 +189,9 @@ void KeepUnitsWhole(QTextDocument& paper) {
     for (const std::size_t b : breaks) ForceBreak(items[b]);
     batch.endEditBlock();
     for (int round = 0; round < 64; ++round) {
+        // Laid out again from the start: after a table, Qt's own relayout of a changed block can
+        // leave the blocks further on without their lines.
+        paper.markContentsDirty(0, paper.characterCount());
         layout->documentSize();
         items = Items(paper);
         units = Units(items, room);
@@ -205,6 +209,50 @@ void FillPaper(QTextDocument& target, const learn::Document& document, const Pap
     KeepUnitsWhole(target);
 }
 
+std::vector<QRectF> SquaredRooms(QTextDocument& paper) {
+    std::vector<QRectF> rooms;
+    QAbstractTextDocumentLayout* layout = paper.documentLayout();
+    for (QTextBlock b = paper.begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().boolProperty(kSquared) || b.blockFormat().intProperty(kRoom) <= 0 || b.layout() == nullptr)
+            continue;
+        // The empty lines between the question and the answer's line.
+        const QRectF block = layout->blockBoundingRect(b);
+        const QString text = b.text();
+        std::optional<QRectF> room;
+        for (int k = 0; k < b.layout()->lineCount(); ++k) {
+            const QTextLine line = b.layout()->lineAt(k);
+            if (!text.mid(line.textStart(), line.textLength()).trimmed().isEmpty()) {
+                if (room) break;  // the answer's line
+                continue;
+            }
+            const QRectF r(block.left() + b.blockFormat().leftMargin(), block.top() + line.y(),
+                           block.width() - b.blockFormat().leftMargin() - b.blockFormat().rightMargin(), line.height());
+            room = room ? room->united(r) : r;
+        }
+        if (room) rooms.push_back(*room);
+    }
+    return rooms;
+}
+
+namespace {
+
+// Squares of 5 mm in light grey over a room to work in, as far as whole squares go.
+void DrawSquares(QPainter& painter, const QRectF& room) {
+    const int across = static_cast<int>(room.width() / kSquarePoints),
+              down = static_cast<int>(room.height() / kSquarePoints);
+    if (across < 1 || down < 1) return;
+    painter.save();
+    painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 0.4));
+    const QPointF at = room.topLeft();
+    for (int x = 0; x <= across; ++x)
+        painter.drawLine(at + QPointF(x * kSquarePoints, 0), at + QPointF(x * kSquarePoints, down * kSquarePoints));
+    for (int y = 0; y <= down; ++y)
+        painter.drawLine(at + QPointF(0, y * kSquarePoints), at + QPointF(across * kSquarePoints, y * kSquarePoints));
+    painter.restore();
+}
+
+}  // namespace
+
 void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage& page) {
     QPainter painter(&device);
     if (!painter.isActive())
@@ -212,6 +260,7 @@ void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage
     const qreal scale = device.width() / page.size.width();  // device pixels in a point
     const QSizeF text = page.TextSize();
     const int pages = paper.pageCount();
+    const std::vector<QRectF> squared = SquaredRooms(paper);
     QFont number = paper.defaultFont();
     for (int k = 0; k < pages; ++k) {
         if (k > 0) device.newPage();
@@ -224,6 +273,8 @@ void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = shown;
         context.palette.setColor(QPalette::Text, Qt::black);
+        for (const QRectF& room : squared)
+            if (room.intersects(shown)) DrawSquares(painter, room);
         paper.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(number);

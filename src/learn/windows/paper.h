@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QRectF>
 #include <QSizeF>
+
+#include <vector>
 
 #include "learn/document.h"
 
@@ -27,5 +30,9 @@ void FillPaper(QTextDocument& target, const learn::Document& document, const Pap
 // Paints a document filled by FillPaper on the device, a page after another, each with its
 // number. Throws util::InOutError when the device cannot be painted on.
 void PaintPages(QTextDocument& paper, QPagedPaintDevice& device, const PaperPage& page);
+// Where a document filled by FillPaper has squared paper: the room to work in of each question
+// marked so, in the document's points (pages one under another). PaintPages draws squares of
+// 5 mm there.
+std::vector<QRectF> SquaredRooms(QTextDocument& paper);
 
 }  // namespace learn

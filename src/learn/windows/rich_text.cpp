@@ -103,6 +103,7 @@ public:
         case learn::Block::Kind::Text:
             Paragraph(b.text, plain_, 0, 4, b.keep_together);
             if (!b.text.empty() && b.text.back() == ':') Mark(kKeepWithNext, true);  // it announces what follows
+            MarkRoom(at_, b);
             break;
         case learn::Block::Kind::Formula: Paragraph(b.text, bold_, kIndent, 4); break;
         case learn::Block::Kind::Table: Columns(b.table); break;
@@ -114,8 +115,46 @@ public:
         first_ = false;
     }
 
+    // Two questions side by side, each in half the width: a table without rules.
+    void Pair(const learn::Block& left, const learn::Block& right) {
+        NewBlock(0, 4);
+        QTextTableFormat f;
+        f.setBorder(0);
+        f.setCellSpacing(0);
+        f.setCellPadding(0);
+        f.setTopMargin(4 * unit_);
+        f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        f.setColumnWidthConstraints(
+            {QTextLength(QTextLength::PercentageLength, 50), QTextLength(QTextLength::PercentageLength, 50)});
+        QTextTable* table = at_.insertTable(1, 2, f);
+        int column = 0;
+        for (const learn::Block* b : {&left, &right}) {
+            QTextCursor in = table->cellAt(0, column).firstCursorPosition();
+            QTextBlockFormat cell;
+            cell.setRightMargin(column == 0 ? 12 * unit_ : 0);
+            cell.setProperty(kKeepTogether, true);
+            in.setBlockFormat(cell);
+            MarkRoom(in, *b);
+            QString shown = Shown(b->text);
+            GlueNumbers(shown);
+            in.insertText(shown.replace(QLatin1Char('\n'), QChar::LineSeparator), plain_);
+            ++column;
+        }
+        at_.movePosition(QTextCursor::End);
+        first_ = false;
+    }
+
 private:
     static constexpr qreal kIndent = 16;
+
+    // A question's room to work in, for paper to draw its squares.
+    static void MarkRoom(QTextCursor& at, const learn::Block& b) {
+        if (b.room <= 0) return;
+        QTextBlockFormat f = at.blockFormat();
+        f.setProperty(kRoom, b.room);
+        f.setProperty(kSquared, b.squared);
+        at.setBlockFormat(f);
+    }
 
     void NewBlock(qreal indent, qreal above, Qt::Alignment align = Qt::AlignLeft) {
         QTextBlockFormat f;
@@ -328,7 +367,14 @@ void FillDocument(QTextDocument& target, const learn::Document& document, Medium
     QTextCursor batch(&target);
     batch.beginEditBlock();  // laid out once, at the end, not after every insertion
     Builder build(target, width > 0 ? width : target.textWidth(), trees);
-    for (const learn::Block& b : document) build.Add(b);
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        if (i + 1 < document.size() && document[i + 1].beside) {
+            build.Pair(document[i], document[i + 1]);
+            ++i;
+            continue;
+        }
+        build.Add(document[i]);
+    }
     batch.endEditBlock();
 }
 

@@ -22,6 +22,9 @@ enum class Medium { Screen, Paper };
 inline constexpr int kKeepTogether = QTextFormat::UserProperty + 20;
 inline constexpr int kKeepWithNext = QTextFormat::UserProperty + 21;
 inline constexpr int kTableRow = QTextFormat::UserProperty + 22;
+// A sheet's question: how many empty lines it leaves to work in, and whether they are squared paper.
+inline constexpr int kRoom = QTextFormat::UserProperty + 23;
+inline constexpr int kSquared = QTextFormat::UserProperty + 24;
 
 // Fills a text document with the explanation. Distances grow with the document's font, so that
 // a zoomed working keeps its proportions. `width`: the width the text will be laid out at, when

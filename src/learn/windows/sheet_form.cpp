@@ -56,14 +56,17 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
     f.ChProcedimiento = b.Put(new QCheckBox(window), {"ChProcedimiento", {}, after + 6},
                               QT_TRANSLATE_NOOP("FHoja", "Soluciones con el procedimiento"));
     guikit::SetCaption(f.ChProcedimiento, "FHoja", QT_TRANSLATE_NOOP("FHoja", "Soluciones con el &procedimiento"));
+    f.ChCuadriculado = b.Put(new QCheckBox(window), {"ChCuadriculado", {}, after + 7},
+                             QT_TRANSLATE_NOOP("FHoja", "Papel cuadriculado para trabajar"));
+    guikit::SetCaption(f.ChCuadriculado, "FHoja", QT_TRANSLATE_NOOP("FHoja", "Papel c&uadriculado para trabajar"));
     f.Propios = b.Label(window, {"Propios", {}}, "", {}, QT_TRANSLATE_NOOP("FHoja", "Ejercicios tuyos"));
     f.Propios->setWordWrap(true);
-    f.BtQuitar = b.Button(window, {"BtQuitar", {}, after + 7}, QT_TRANSLATE_NOOP("FHoja", "&Quitar los tuyos"),
+    f.BtQuitar = b.Button(window, {"BtQuitar", {}, after + 8}, QT_TRANSLATE_NOOP("FHoja", "&Quitar los tuyos"),
                           QT_TRANSLATE_NOOP("FHoja", "Quitar los ejercicios tuyos"));
     f.LSemilla = b.Label(window, {"LSemilla", {}}, QT_TRANSLATE_NOOP("FHoja", "&Semilla:"));
-    f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 8}, QT_TRANSLATE_NOOP("FHoja", "Semilla"), 1,
+    f.SpSemilla = b.NumberBox(window, {"SpSemilla", {}, after + 9}, QT_TRANSLATE_NOOP("FHoja", "Semilla"), 1,
                               util::kMaxInteger, 1);
-    f.BtOtra = b.Button(window, {"BtOtra", {}, after + 9}, QT_TRANSLATE_NOOP("FHoja", "&Otra"),
+    f.BtOtra = b.Button(window, {"BtOtra", {}, after + 10}, QT_TRANSLATE_NOOP("FHoja", "&Otra"),
                         QT_TRANSLATE_NOOP("FHoja", "Otra semilla"));
     const std::pair<QLabel*, QWidget*> rows_of[] = {{f.LCuantos, f.SpCuantos},
                                                     {f.Nivel.LNivel, f.Nivel.CbNivel},
@@ -79,15 +82,16 @@ void BuildHojaForm(QDialog* window, HojaForm& f) {
         ++r;
     }
     grid->addWidget(f.ChProcedimiento, r++, 1, 1, 2);
+    grid->addWidget(f.ChCuadriculado, r++, 1, 1, 2);
     grid->addWidget(f.Propios, r, 1);
     grid->addWidget(f.BtQuitar, r++, 2);
     f.LSemilla->setBuddy(f.SpSemilla);
     grid->addWidget(f.LSemilla, r, 0);
     grid->addWidget(f.SpSemilla, r, 1);
     grid->addWidget(f.BtOtra, r++, 2);
-    f.BtGuardar = b.Button(window, {"BtGuardar", {}, after + 10}, QT_TRANSLATE_NOOP("FHoja", "&Guardar..."),
+    f.BtGuardar = b.Button(window, {"BtGuardar", {}, after + 11}, QT_TRANSLATE_NOOP("FHoja", "&Guardar..."),
                            QT_TRANSLATE_NOOP("FHoja", "Guardar la hoja"));
-    f.BtCancelar = b.Button(window, {"BtCancelar", {}, after + 11}, QT_TRANSLATE_NOOP("FHoja", "Cancelar"),
+    f.BtCancelar = b.Button(window, {"BtCancelar", {}, after + 12}, QT_TRANSLATE_NOOP("FHoja", "Cancelar"),
                             QT_TRANSLATE_NOOP("FHoja", "Cancelar"));
     f.BtGuardar->setDefault(true);
     auto* buttons = new QHBoxLayout;

@@ -24,6 +24,7 @@ struct HojaForm {
     LevelPicker Nivel;
     QComboBox* CbGrupo;          // "Según el nivel", "2", "3"
     QCheckBox* ChProcedimiento;  // "Soluciones con el procedimiento"
+    QCheckBox* ChCuadriculado;   // squared paper to work on
     QLabel* Propios;             // the exercises of one's own the sheet starts with
     QPushButton* BtQuitar;       // takes them away
     QPushButton *BtOtra, *BtGuardar, *BtCancelar;

@@ -73,6 +73,7 @@ learn::SheetRequest TFHoja::Request() const {
     r.worked_key = ui.ChProcedimiento->isChecked();
     r.seed = static_cast<std::uint32_t>(ui.SpSemilla->value());
     r.own = own_;
+    r.squared = ui.ChCuadriculado->isChecked();
     if (r.kinds.empty()) r.count = 0;  // the exercises of one's own alone
     return r;
 }

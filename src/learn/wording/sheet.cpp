@@ -42,9 +42,12 @@ std::string Description(int level, std::int64_t low, std::int64_t high, std::uin
            util::Fill(util::Tr("sheet", "Semilla %1 (la misma semilla da las mismas hojas)."), {std::to_string(seed)});
 }
 
-std::string Item(std::size_t number, const std::string& question, int room) {
+std::string Item(std::size_t number, const std::string& question, int room, bool narrow) {
     std::string item = std::to_string(number) + ". " + question + "\n";
     item.append(static_cast<std::size_t>(std::max(room, 0)), '\n');
+    if (narrow)
+        //: The line a pupil writes the answer on, in half the page's width
+        return item.append("    ").append(util::Tr("sheet", "Respuesta: ____________________")) + "\n";
     //: The line a pupil writes the answer on; the blank is the room to write in
     return item.append("    ").append(util::Tr("sheet", "Respuesta: ________________________________________")) + "\n";
 }

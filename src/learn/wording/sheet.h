@@ -20,7 +20,8 @@ std::string KeyTitle(std::size_t version, std::size_t versions);
 // "Nivel 2. Semilla 11 (...)", or "Números de 2 a 100. Semilla 11 (...)" for a range (level 0).
 std::string Description(int level, std::int64_t low, std::int64_t high, std::uint32_t seed);
 // A question numbered from 1, with `room` empty lines to work in and a line for the answer.
-std::string Item(std::size_t number, const std::string& question, int room);
+// `narrow`: a shorter answer's line, for a question in half the page's width.
+std::string Item(std::size_t number, const std::string& question, int room, bool narrow = false);
 // A line of the key: "3. 360 = 2³ · 3² · 5".
 std::string KeyItem(std::size_t number, const std::string& key_line);
 // Why a sheet came out shorter: "Con estos tipos ... solo salen 3 ejercicios distintos, no 10."

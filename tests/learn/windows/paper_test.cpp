@@ -4,14 +4,20 @@
 // pages, no heading stands alone at the foot of a page and no table is cut between two.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "learn/exercises.h"
+#include "learn/windows/paper.h"
 #include "learn/windows/pdf.h"
 #include "support/temp_dir.h"
 
@@ -137,6 +143,72 @@ TEST(Paper, AWorkedKeyKeepsHeadingsWithTheirWorkingAndTablesWhole) {
     }
     EXPECT_GT(headings, 100);
     EXPECT_GT(tables, 20);
+}
+
+}  // namespace
+
+namespace {
+
+// On paper two short questions stand side by side, each in half the width, and the room to work
+// in of every question is squared paper when asked for: the squares cover its empty lines, never
+// the question or another question's room.
+TEST(Paper, ShortQuestionsStandInTwoColumnsAndTheirRoomIsSquaredWhenAsked) {
+    learn::SheetRequest request;
+    for (const learn::KindInfo& k : learn::Kinds()) request.kinds.push_back(k.kind);
+    request.level = 1;
+    request.count = 18;
+    request.seed = 41038214;  // a pair of questions, then a page starts before the key
+    request.squared = true;
+    const std::vector<learn::Exercise> exercises = learn::MakeSheet(request);
+    const learn::Document sheet = learn::SheetDocument(request, exercises);
+    std::size_t questions = 0, beside = 0;
+    for (const learn::Block& b : sheet) {
+        if (b.room > 0) ++questions;
+        if (b.beside) ++beside;
+    }
+    ASSERT_GT(beside, 0u) << "short questions pair up";
+    ASSERT_LT(2 * beside, questions) << "a factorisation's room is too tall to stand in a column";
+
+    QTextDocument paper;
+    learn::FillPaper(paper, sheet, learn::A4Page());
+    std::size_t pairs = 0;
+    for (QTextFrame* frame : paper.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame); table != nullptr && table->columns() == 2) ++pairs;
+    EXPECT_EQ(pairs, beside);
+
+    const std::vector<QRectF> rooms = learn::SquaredRooms(paper);
+    ASSERT_EQ(rooms.size(), questions);
+    const qreal line = QFontMetricsF(paper.defaultFont()).lineSpacing();
+    const qreal width = paper.pageSize().width() - 2 * paper.documentMargin();
+    std::size_t halves = 0;
+    for (std::size_t k = 0; k < rooms.size(); ++k) {
+        EXPECT_GE(rooms[k].height(), 3 * line * 0.9) << k;
+        if (rooms[k].width() < width * 0.6) ++halves;
+        for (std::size_t j = k + 1; j < rooms.size(); ++j) EXPECT_FALSE(rooms[k].intersects(rooms[j])) << k << " " << j;
+    }
+    EXPECT_EQ(halves, 2 * beside);
+    // Two rooms of a pair start at one height.
+    std::size_t level = 0;
+    for (std::size_t k = 0; k + 1 < rooms.size(); ++k)
+        if (std::abs(rooms[k].top() - rooms[k + 1].top()) < 0.5) ++level;
+    EXPECT_EQ(level, beside);
+
+    // Every question and every answer of the key is on the PDF's pages.
+    testing_support::TempDir dir;
+    learn::SavePdf(sheet, QString::fromStdString(dir.File("hoja.pdf")), QStringLiteral("hoja"));
+    std::string all;
+    for (const auto& page : PageTexts(dir.File("hoja.pdf")))
+        for (const std::string& l : page) all += l + "\n";
+    for (std::size_t k = 0; k < exercises.size(); ++k) {
+        const std::string number = std::to_string(k + 1) + ". ";
+        EXPECT_NE(all.find(number + Collapsed(exercises[k].Question()).substr(0, 20)), std::string::npos) << k << all;
+        EXPECT_NE(all.find(number + Collapsed(exercises[k].KeyLine()).substr(0, 20)), std::string::npos) << k << all;
+    }
+
+    request.squared = false;
+    QTextDocument plain;
+    learn::FillPaper(plain, learn::SheetDocument(request, learn::MakeSheet(request)), learn::A4Page());
+    EXPECT_TRUE(learn::SquaredRooms(plain).empty());
 }
 
 }  // namespace
