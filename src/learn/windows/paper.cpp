@@ -155,6 +155,14 @@ std::optional<std::size_t> FirstStraddling(const std::vector<Item>& items, const
     return std::nullopt;
 }
 
+// The document's last line of text has its place.
+bool LaidOutToTheEnd(QTextDocument& paper) {
+    QTextBlock last = paper.lastBlock();
+    while (last.isValid() && last.text().isEmpty()) last = last.previous();
+    return !last.isValid() || (last.layout() != nullptr && last.layout()->lineCount() > 0 &&
+                               paper.documentLayout()->blockBoundingRect(last).height() > 0);
+}
+
 // Every unit that fits on a page stays on one: the units are first placed on pages as measured on
 // one long page, then the document is laid out on its pages and any unit still cut by a page's end
 // starts the next page, until none is.
@@ -188,16 +196,21 @@ void KeepUnitsWhole(QTextDocument& paper) {
     batch.beginEditBlock();  // laid out once, after every break is in place
     for (const std::size_t b : breaks) ForceBreak(items[b]);
     batch.endEditBlock();
+    int from = breaks.empty() ? paper.characterCount() : items[breaks.front()].block.position();
     for (int round = 0; round < 64; ++round) {
-        // Laid out again from the start: after a table, Qt's own relayout of a changed block can
-        // leave the blocks further on without their lines.
-        paper.markContentsDirty(0, paper.characterCount());
         layout->documentSize();
+        // After a table, Qt's own relayout of a changed block can leave the blocks further on
+        // without their lines: they are laid out again from the change on.
+        if (!LaidOutToTheEnd(paper)) {
+            paper.markContentsDirty(from, paper.characterCount() - from);
+            layout->documentSize();
+        }
         items = Items(paper);
         units = Units(items, room);
         const std::optional<std::size_t> cut = FirstStraddling(items, units, page.height(), margin);
         if (!cut) return;
         ForceBreak(items[units[*cut].first]);
+        from = items[units[*cut].first].block.position();
     }
 }
 
