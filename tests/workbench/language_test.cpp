@@ -20,6 +20,7 @@
 
 #include "about/texts.h"
 #include "guikit/language.h"
+#include "learn/windows/own_window.h"
 #include "learn/windows/practice_form.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
@@ -57,6 +58,8 @@ protected:
         practica->ProgresoWindow()->Form().BtInforme->click();
         practica->ProgresoWindow()->InformeWindow()->reject();
         practica->ProgresoWindow()->reject();
+        practica->Form().BtPropio->click();
+        practica->Propio()->reject();
     }
 
     QStringList MenuBar() const {
@@ -143,10 +146,11 @@ TEST_F(Language, NoWindowTextIsLeftInSpanish) {
     Start();
     MakeEveryWindow();
     const std::set<QString> spanish = Shown();
-    const std::set<QString> alike[2] = {{"&Info", "Info", "I&dioma", "factorial", "entre", "igual", "Practicar",
-                                         "Practicar...", "&Pista", "No calculable (N > 170)", "Error de magnitud",
-                                         "Operació combinada", "De base 10 a base 2", "De base 2 a base 10", "Sentit"},
-                                        {"&Info", "Info", "factorial", "&Versions:", "Versions"}};
+    const std::set<QString> alike[2] = {
+        {"&Info", "Info", "I&dioma", "factorial", "entre", "igual", "Practicar", "Practicar...", "&Pista",
+         "No calculable (N > 170)", "Error de magnitud", "Operació combinada", "De base 10 a base 2",
+         "De base 2 a base 10", "Sentit", "&Base:", "Base", "&Nombre:"},
+        {"&Info", "Info", "factorial", "&Versions:", "Versions", "&Base:", "Base"}};
     // Each language named in itself; the calculator's "Reset" and "reset"; the program's name.
     std::set<QString> names = {
         "Català", "English", "Español",
@@ -184,10 +188,11 @@ TEST_F(Language, TheAprenderWindowsCutNoCaptionFortyPerCentLonger) {
     practica->Form().BtHoja->click();
     practica->Form().BtProgreso->click();
     practica->ProgresoWindow()->Form().BtInforme->click();
+    practica->Form().BtPropio->click();
     QCoreApplication::processEvents();
     for (QWidget* window :
          std::initializer_list<QWidget*>{prin->Procedimiento(), practica, practica->Hoja(), practica->ProgresoWindow(),
-                                         practica->ProgresoWindow()->InformeWindow()}) {
+                                         practica->ProgresoWindow()->InformeWindow(), practica->Propio()}) {
         ASSERT_TRUE(window->isVisible());
         EXPECT_TRUE(window->windowTitle().endsWith(u'\u00E9')) << window->objectName().toStdString();
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -263,6 +268,37 @@ TEST_F(Language, SpanishWithNoChoiceMadeWhateverTheDesktop) {
     EXPECT_EQ(guikit::SavedLanguage(), guikit::kSpanish);
     QSettings().setValue(QStringLiteral("interfaz/idioma"), 7);
     EXPECT_EQ(guikit::SavedLanguage(), guikit::kSpanish) << "a value no language has";
+}
+
+}  // namespace
+
+namespace {
+
+// "Escribir un ejercicio" names the data its kind needs in the language chosen, also once it is
+// open when the language changes.
+TEST_F(Language, AnExerciseOfOnesOwnNamesItsDataInTheLanguageChosen) {
+    Start();
+    f->OpPractica->trigger();
+    TFPractica* practica = prin->Practica();
+    practica->Form().CbEjercicio->setCurrentIndex(static_cast<int>(learn::Kind::Gcd));
+    practica->Form().BtPropio->click();
+    learn::PropioForm& p = practica->Propio()->Form();
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Números:");
+    Choose(guikit::kCatalan);
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Nombres:");
+    EXPECT_EQ(p.EdDatos->accessibleName().toStdString(), "Nombres");
+    EXPECT_EQ(p.EdDatos->placeholderText().toStdString(), "Per exemple, 12, 18, 30");
+    p.EdDatos->setText(QStringLiteral("12, 12"));
+    p.BtPracticar->click();
+    EXPECT_EQ(p.Motivo->text().toStdString(), "El 12 està repetit: escriu nombres diferents.");
+    Choose(guikit::kEnglish);
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Numbers:");
+    EXPECT_EQ(p.CbEjercicio->currentText().toStdString(), "HCF");
+    p.CbEjercicio->setCurrentIndex(static_cast<int>(learn::Kind::IntegerProblem));
+    EXPECT_EQ(p.CbHistoria->itemText(2).toStdString(), "A lift goes down to the car park");
+    Choose(guikit::kSpanish);
+    EXPECT_EQ(p.CbHistoria->itemText(2).toStdString(), "Un ascensor baja al aparcamiento");
+    EXPECT_EQ(p.LDatos->text().toStdString(), "&Cantidades:");
 }
 
 }  // namespace
