@@ -32,6 +32,13 @@ const char* const kSizeKey = "ayuda/tamano";
 
 QUrl PageUrl(const QString& page) { return QUrl(QStringLiteral("qrc:/help/%1.md").arg(page)); }
 
+// The page an address of PageUrl's asks for; empty for any other.
+QString PageOf(const QUrl& url) {
+    const QString path = url.path();  // "/help/<page>.md"
+    if (!path.startsWith(QLatin1String("/help/")) || !path.endsWith(QLatin1String(".md"))) return {};
+    return path.mid(6, path.size() - 9);
+}
+
 }  // namespace
 
 TFAyuda::TFAyuda(QWidget* parent) : QWidget(parent) {
@@ -59,7 +66,7 @@ void TFAyuda::BindHandlers() {
     Bind(ui.Adelante, &QAction::triggered, ui.Texto, [this] { ui.Texto->forward(); });
     Bind(ui.Texto, &QTextBrowser::backwardAvailable, ui.BtAtras, [this](bool on) { ui.BtAtras->setEnabled(on); });
     Bind(ui.Texto, &QTextBrowser::forwardAvailable, ui.BtAdelante, [this](bool on) { ui.BtAdelante->setEnabled(on); });
-    Bind(ui.Texto, &QTextBrowser::sourceChanged, this, [this](const QUrl&) { SourceChange(); });
+    Bind(ui.Texto, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { SourceChange(url); });
     Bind(ui.BtIndice, &QPushButton::clicked, this, &TFAyuda::BtIndiceClick);
     Bind(ui.Indice, &QAction::triggered, this, &TFAyuda::BtIndiceClick);
     Bind(ui.BtAmpliar, &QPushButton::clicked, this, [this] { ZoomBy(1); });
@@ -82,11 +89,7 @@ void TFAyuda::ShowPage(const QString& page) {
     ui.Texto->setFocus(Qt::OtherFocusReason);
 }
 
-QString TFAyuda::CurrentPage() const {
-    const QString path = ui.Texto->source().path();  // "/help/<page>.md"
-    if (!path.startsWith(QLatin1String("/help/")) || !path.endsWith(QLatin1String(".md"))) return {};
-    return path.mid(6, path.size() - 9);
-}
+QString TFAyuda::CurrentPage() const { return PageOf(ui.Texto->source()); }
 
 void TFAyuda::Open(const QString& page) {
     if (page == CurrentPage()) {
@@ -96,8 +99,9 @@ void TFAyuda::Open(const QString& page) {
     ui.Texto->setSource(PageUrl(page), QTextDocument::MarkdownResource);
 }
 
-void TFAyuda::SourceChange() {
-    const QString title = PageTitle(guikit::CurrentLanguage(), CurrentPage());
+void TFAyuda::SourceChange(const QUrl& url) {
+    // Told while the browser takes the new page: its own address may still be the one before.
+    const QString title = PageTitle(guikit::CurrentLanguage(), PageOf(url));
     setWindowTitle(tr("Ayuda: %1").arg(title));
     MarkFound();
 }
@@ -206,7 +210,7 @@ void TFAyuda::changeEvent(QEvent* event) {
         if (row >= 0 && row < ui.Paginas->count()) ui.Paginas->setCurrentRow(row);
         if (!CurrentPage().isEmpty()) {
             ui.Texto->reload();
-            SourceChange();
+            SourceChange(ui.Texto->source());
         }
     });
 }

@@ -7,6 +7,7 @@
 // "Escribir un ejercicio", the progress window) never keeps the reader out of it.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 #include "help/help_form.h"
@@ -35,7 +36,7 @@ public:
     void BtIndiceClick();
     void ZoomBy(int steps);
     void ZoomNormal();
-    void SourceChange();
+    void SourceChange(const QUrl& url);
 
 protected:
     void changeEvent(QEvent* event) override;

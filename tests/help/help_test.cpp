@@ -143,6 +143,7 @@ TEST_F(Help, F1InEachWindowOpensItsPage) {
         ASSERT_NE(w, nullptr) << c.where;
         EXPECT_EQ(F1(w), c.page) << c.where;
         EXPECT_TRUE(Shown(HelpWindow()).startsWith(help::PageTitle(guikit::kSpanish, c.page))) << c.where;
+        EXPECT_EQ(HelpWindow()->windowTitle(), "Ayuda: " + help::PageTitle(guikit::kSpanish, c.page)) << c.where;
     }
     EXPECT_TRUE(sink.Empty());
 }

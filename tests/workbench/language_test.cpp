@@ -57,6 +57,7 @@ protected:
         practica->ProgresoWindow()->Form().BtInforme->click();
         practica->ProgresoWindow()->InformeWindow()->reject();
         practica->ProgresoWindow()->reject();
+        f->OpAyuda->trigger();  // the help window
     }
 
     QStringList MenuBar() const {
