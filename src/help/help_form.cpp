@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -44,35 +46,42 @@ QVariant PageView::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
-void BuildAyudaForm(QWidget* window, AyudaForm& f) {
-    // A window of its own, laid out, that grows with the reader's choice of size.
+void BuildAyudaForm(QMainWindow* window, AyudaForm& f) {
+    // A main window of its own (a screen reader names it as one), laid out, that grows with the
+    // reader's choice of size.
     guikit::SetUpWindow(
         window,
         {"FAyuda", nullptr, guikit::kSizableFrame, guikit::TextFont(13), {920, 660}, false, ":/icons/enteros.png"});
-    guikit::FormBuilder b(window);
-    f.LBuscar = b.Label(window, {"LBuscar", {}}, QT_TRANSLATE_NOOP("FAyuda", "&Buscar:"));
-    f.Buscar = b.Edit(new QLineEdit(window), {"Buscar", {}, 0}, QT_TRANSLATE_NOOP("FAyuda", "Buscar en el manual"));
+    auto* client = new QWidget(window);
+    client->setObjectName("client");
+    window->setCentralWidget(client);
+    guikit::FormBuilder b(client);
+    f.LBuscar = b.Label(client, {"LBuscar", {}}, QT_TRANSLATE_NOOP("FAyuda", "&Buscar:"));
+    f.Buscar = b.Edit(new QLineEdit(client), {"Buscar", {}, 0}, QT_TRANSLATE_NOOP("FAyuda", "Buscar en el manual"));
     f.Buscar->setClearButtonEnabled(true);
+    for (QToolButton* clear : f.Buscar->findChildren<QToolButton*>())
+        guikit::SetAccessibleName(clear, "FAyuda", QT_TRANSLATE_NOOP("FAyuda", "Borrar la búsqueda"));
     guikit::SetPlaceholder(f.Buscar, "FAyuda", QT_TRANSLATE_NOOP("FAyuda", "una palabra, como m.c.d. o potencia"));
     f.LBuscar->setBuddy(f.Buscar);
-    f.Encontradas = b.Label(window, {"Encontradas", {}}, QT_TRANSLATE_NOOP("FAyuda", "Páginas del manual"));
+    f.Encontradas = b.Label(client, {"Encontradas", {}}, QT_TRANSLATE_NOOP("FAyuda", "Páginas del manual"));
     f.Encontradas->setWordWrap(true);
-    f.Paginas = b.List(window, {"Paginas", {}, 1}, QT_TRANSLATE_NOOP("FAyuda", "Páginas"));
+    f.Paginas = b.List(client, {"Paginas", {}, 1}, QT_TRANSLATE_NOOP("FAyuda", "Páginas"));
     f.Paginas->setWordWrap(true);
+    f.Paginas->setAlternatingRowColors(true);  // a page found and its words stand apart from the next
     f.Paginas->setTextElideMode(Qt::ElideNone);
-    f.Texto = b.Put(new PageView(window), {"Texto", {}, 2}, QT_TRANSLATE_NOOP("FAyuda", "Página del manual"));
+    f.Texto = b.Put(new PageView(client), {"Texto", {}, 2}, QT_TRANSLATE_NOOP("FAyuda", "Página del manual"));
     f.Texto->setOpenLinks(true);
     f.Texto->setOpenExternalLinks(false);
-    f.BtAtras = b.Button(window, {"BtAtras", {}, 3}, QT_TRANSLATE_NOOP("FAyuda", "&Atrás"),
+    f.BtAtras = b.Button(client, {"BtAtras", {}, 3}, QT_TRANSLATE_NOOP("FAyuda", "&Atrás"),
                          QT_TRANSLATE_NOOP("FAyuda", "Página anterior"));
-    f.BtAdelante = b.Button(window, {"BtAdelante", {}, 4}, QT_TRANSLATE_NOOP("FAyuda", "A&delante"),
+    f.BtAdelante = b.Button(client, {"BtAdelante", {}, 4}, QT_TRANSLATE_NOOP("FAyuda", "A&delante"),
                             QT_TRANSLATE_NOOP("FAyuda", "Página siguiente"));
-    f.BtIndice = b.Button(window, {"BtIndice", {}, 5}, QT_TRANSLATE_NOOP("FAyuda", "Í&ndice"),
+    f.BtIndice = b.Button(client, {"BtIndice", {}, 5}, QT_TRANSLATE_NOOP("FAyuda", "Í&ndice"),
                           QT_TRANSLATE_NOOP("FAyuda", "Índice del manual"));
-    f.BtReducir = b.Button(window, {"BtReducir", {}, 6}, "\u2212", QT_TRANSLATE_NOOP("FAyuda", "Reducir el texto"));
-    f.Tamano = b.Label(window, {"Tamano", {}}, "100 %", {}, QT_TRANSLATE_NOOP("FAyuda", "Tamaño del texto"));
-    f.BtAmpliar = b.Button(window, {"BtAmpliar", {}, 7}, "+", QT_TRANSLATE_NOOP("FAyuda", "Ampliar el texto"));
-    f.BtCerrar = b.Button(window, {"BtCerrar", {}, 8}, QT_TRANSLATE_NOOP("FAyuda", "Cerrar"),
+    f.BtReducir = b.Button(client, {"BtReducir", {}, 6}, "\u2212", QT_TRANSLATE_NOOP("FAyuda", "Reducir el texto"));
+    f.Tamano = b.Label(client, {"Tamano", {}}, "100 %", {}, QT_TRANSLATE_NOOP("FAyuda", "Tamaño del texto"));
+    f.BtAmpliar = b.Button(client, {"BtAmpliar", {}, 7}, "+", QT_TRANSLATE_NOOP("FAyuda", "Ampliar el texto"));
+    f.BtCerrar = b.Button(client, {"BtCerrar", {}, 8}, QT_TRANSLATE_NOOP("FAyuda", "Cerrar"),
                           QT_TRANSLATE_NOOP("FAyuda", "Cerrar la ayuda"));
     guikit::SetToolTip(f.BtAtras, "FAyuda", QT_TRANSLATE_NOOP("FAyuda", "La página vista antes (Alt ←)"));
     guikit::SetToolTip(f.BtAdelante, "FAyuda", QT_TRANSLATE_NOOP("FAyuda", "La página vista después (Alt →)"));
@@ -105,7 +114,7 @@ void BuildAyudaForm(QWidget* window, AyudaForm& f) {
     auto* body = new QHBoxLayout;
     body->addLayout(left, 2);
     body->addWidget(f.Texto, 5);
-    auto* layout = new QVBoxLayout(window);
+    auto* layout = new QVBoxLayout(client);
     layout->addLayout(top);
     layout->addLayout(body, 1);
     b.ApplyTabOrder();

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMainWindow;
 class QPushButton;
 
 namespace help {
@@ -32,6 +33,6 @@ struct AyudaForm {
     QAction *Ampliar, *Reducir, *TamanoNormal, *IrABuscar, *Atras, *Adelante, *Indice, *Cerrar;
 };
 
-void BuildAyudaForm(QWidget* window, AyudaForm& f);
+void BuildAyudaForm(QMainWindow* window, AyudaForm& f);
 
 }  // namespace help

@@ -12,9 +12,13 @@
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFragment>
+#include <QTextTable>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "guikit/guard.h"
 #include "guikit/language.h"
@@ -41,7 +45,7 @@ QString PageOf(const QUrl& url) {
 
 }  // namespace
 
-TFAyuda::TFAyuda(QWidget* parent) : QWidget(parent) {
+TFAyuda::TFAyuda(QWidget* parent) : QMainWindow(parent) {
     BuildAyudaForm(this, ui);
     BindHandlers();
     ui.Buscar->installEventFilter(this);
@@ -85,7 +89,13 @@ void TFAyuda::BindHandlers() {
 void TFAyuda::ShowPage(const QString& page) {
     searched_.clear();
     Open(page);
-    guikit::Present(this);
+    // The first time in the middle of the screen; later where the user left it.
+    if (placed_) {
+        guikit::Present(this);
+    } else {
+        placed_ = true;
+        guikit::ShowCentred(this);
+    }
     ui.Texto->setFocus(Qt::OtherFocusReason);
 }
 
@@ -103,7 +113,45 @@ void TFAyuda::SourceChange(const QUrl& url) {
     // Told while the browser takes the new page: its own address may still be the one before.
     const QString title = PageTitle(guikit::CurrentLanguage(), PageOf(url));
     setWindowTitle(tr("Ayuda: %1").arg(title));
+    SpacePage();
     MarkFound();
+}
+
+void TFAyuda::SpacePage() {
+    // Qt's Markdown sets paragraphs and headings close together: room between them, in the size
+    // of the text, makes the page easier to read at any size.
+    // Its code (what is typed, as `2^3^2`) comes in a monospaced font of a fixed size: it takes the
+    // size of the text, so that it grows and shrinks with it.
+    const int em = ui.Texto->font().pixelSize();
+    std::vector<std::pair<int, int>> code;  // start and length
+    for (QTextBlock block = ui.Texto->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().fontFixedPitch() || fragment.charFormat().font().fixedPitch())
+                code.emplace_back(fragment.position(), fragment.length());
+        }
+        QTextCursor cursor(block);
+        if (cursor.currentTable() != nullptr) continue;
+        QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() > 0) {
+            format.setTopMargin(em * (block.blockNumber() == 0 ? 0.2 : 0.9));
+            format.setBottomMargin(em * 0.4);
+        } else {
+            format.setBottomMargin(em * (block.textList() != nullptr ? 0.25 : 0.6));
+        }
+        cursor.setBlockFormat(format);
+    }
+    for (const auto& [start, length] : code) {
+        QTextCursor cursor(ui.Texto->document());
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        QTextCharFormat format = cursor.charFormat();
+        QFont mono = format.font();
+        mono.setPixelSize(em);
+        format.setFont(mono, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        format.setFontFixedPitch(true);
+        cursor.setCharFormat(format);
+    }
 }
 
 void TFAyuda::MarkFound() {
@@ -185,6 +233,7 @@ void TFAyuda::ApplySize() {
     ui.Texto->setFont(font);
     ui.Texto->document()->setDefaultFont(font);
     ui.Tamano->setText(QStringLiteral("%1 %").arg(size_));
+    SpacePage();
     ui.BtReducir->setEnabled(size_ > kSmallest);
     ui.BtAmpliar->setEnabled(size_ < kLargest);
 }
@@ -197,11 +246,11 @@ bool TFAyuda::eventFilter(QObject* watched, QEvent* event) {
         if (ui.Paginas->currentRow() < 0) ui.Paginas->setCurrentRow(0);
         return true;
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TFAyuda::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
+    QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     // The same page and the same search, in the new language.
     guikit::RunGuarded([this] {

@@ -7,14 +7,14 @@
 // "Escribir un ejercicio", the progress window) never keeps the reader out of it.
 #pragma once
 
+#include <QMainWindow>
 #include <QUrl>
-#include <QWidget>
 
 #include "help/help_form.h"
 
 namespace help {
 
-class TFAyuda : public QWidget {
+class TFAyuda : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kSmallest = 50, kLargest = 300, kStep = 10;  // the text's size, in %
@@ -47,10 +47,12 @@ private:
     void ListPages();
     void Open(const QString& page);
     void MarkFound();
+    void SpacePage();
     void ApplySize();
 
     AyudaForm ui{};
     int size_ = 100;
+    bool placed_ = false;
     QString searched_;  // what the last search looked for, marked in the page opened from it
 };
 

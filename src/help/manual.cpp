@@ -59,6 +59,8 @@ struct Loaded {
 QString Plain(QString markdown) {
     static const QRegularExpression link(QStringLiteral("\\]\\([^)]*\\)"));
     static const QRegularExpression marks(QStringLiteral("[#*`\\[\\]|>]"));
+    static const QRegularExpression item(QStringLiteral("(^|\n)[ \\t]*(-|\\d+\\.)[ \\t]"));
+    markdown.replace(item, QStringLiteral("\\1"));
     markdown.replace(link, QStringLiteral(" "));
     markdown.replace(marks, QStringLiteral(" "));
     return markdown;

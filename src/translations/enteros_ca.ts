@@ -151,6 +151,10 @@
         <source>Tamaño normal del texto</source>
         <translation>Mida normal del text</translation>
     </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Esborra la cerca</translation>
+    </message>
 </context>
 <context>
     <name>FHoja</name>

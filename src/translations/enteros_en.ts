@@ -151,6 +151,10 @@
         <source>Tamaño normal del texto</source>
         <translation>Normal text size</translation>
     </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Clear the search</translation>
+    </message>
 </context>
 <context>
     <name>FHoja</name>
