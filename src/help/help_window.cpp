@@ -31,6 +31,7 @@ namespace help {
 namespace {
 
 constexpr int kBasePixels = 15;  // the page's text at 100 %
+constexpr int kListPixels = 13;  // the list of pages' at 100 %
 constexpr int kPageRole = Qt::UserRole;
 const char* const kSizeKey = "ayuda/tamano";
 
@@ -232,6 +233,10 @@ void TFAyuda::ApplySize() {
     font.setPixelSize(std::max(1, kBasePixels * size_ / 100));
     ui.Texto->setFont(font);
     ui.Texto->document()->setDefaultFont(font);
+    // The pages found grow with the page, so that a reader who needs large text reads them too.
+    QFont list = ui.Paginas->font();
+    list.setPixelSize(std::max(1, kListPixels * size_ / 100));
+    ui.Paginas->setFont(list);
     ui.Tamano->setText(QStringLiteral("%1 %").arg(size_));
     SpacePage();
     ui.BtReducir->setEnabled(size_ > kSmallest);

@@ -273,9 +273,11 @@ TEST_F(Help, LinksAndHistoryAndSizeFromTheKeyboard) {
     EXPECT_EQ(h->CurrentPage() + ".md", target);
 
     const int before = page->font().pixelSize();
+    const int list_before = h->Form().Paginas->font().pixelSize();
     QTest::keyClick(page, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(h->TextSize(), 110);
     EXPECT_GT(page->font().pixelSize(), before);
+    EXPECT_GT(h->Form().Paginas->font().pixelSize(), list_before) << "the pages listed grow with the page";
     EXPECT_EQ(h->Form().Tamano->text(), "110 %");
     help::TFAyuda again;
     EXPECT_EQ(again.TextSize(), 110) << "kept for the next opening";
