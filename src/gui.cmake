@@ -35,9 +35,16 @@ enteros_layer(enteros_tools_windows QT FOLDERS util about tools guikit LINKS ent
 enteros_layer(enteros_learn_windows QT FOLDERS util learn guikit LINKS enteros_guikit enteros_learn SOURCES
   ${ENTEROS_LEARN_WINDOWS_SOURCES})
 
-enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools guikit workbench
+# The manual and its window: the pages, in help/<language>/*.md, are built in as resources.
+enteros_layer(enteros_help_window QT FOLDERS util guikit help LINKS enteros_guikit SOURCES
+  help/context_help.cpp help/context_help.h help/help_form.cpp help/help_form.h help/help_window.cpp
+  help/help_window.h help/manual.cpp help/manual.h)
+file(GLOB ENTEROS_MANUAL_PAGES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS help/*/*.md)
+qt_add_resources(enteros_help_window help_manual PREFIX /help BASE help FILES ${ENTEROS_MANUAL_PAGES})
+
+enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools guikit help workbench
   LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_guikit enteros_about_window
-  enteros_tools_windows enteros_learn_windows SOURCES
+  enteros_tools_windows enteros_learn_windows enteros_help_window SOURCES
   workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
   workbench/faults.cpp workbench/faults.h workbench/panel_host.h
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h

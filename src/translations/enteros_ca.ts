@@ -50,6 +50,113 @@
     </message>
 </context>
 <context>
+    <name>FAyuda</name>
+    <message>
+        <source>&amp;Buscar:</source>
+        <translation>&amp;Cerca:</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual</source>
+        <translation>Cerca al manual</translation>
+    </message>
+    <message>
+        <source>una palabra, como m.c.d. o potencia</source>
+        <translation>una paraula, com m.c.d. o potència</translation>
+    </message>
+    <message>
+        <source>Páginas del manual</source>
+        <translation>Pàgines del manual</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pàgines</translation>
+    </message>
+    <message>
+        <source>Página del manual</source>
+        <translation>Pàgina del manual</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Enrere</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Pàgina anterior</translation>
+    </message>
+    <message>
+        <source>A&amp;delante</source>
+        <translation>Enda&amp;vant</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Pàgina següent</translation>
+    </message>
+    <message>
+        <source>Í&amp;ndice</source>
+        <translation>Í&amp;ndex</translation>
+    </message>
+    <message>
+        <source>Índice del manual</source>
+        <translation>Índex del manual</translation>
+    </message>
+    <message>
+        <source>Reducir el texto</source>
+        <translation>Redueix el text</translation>
+    </message>
+    <message>
+        <source>Tamaño del texto</source>
+        <translation>Mida del text</translation>
+    </message>
+    <message>
+        <source>Ampliar el texto</source>
+        <translation>Amplia el text</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Cerrar la ayuda</source>
+        <translation>Tanca l&apos;ajuda</translation>
+    </message>
+    <message>
+        <source>La página vista antes (Alt ←)</source>
+        <translation>La pàgina vista abans (Alt ←)</translation>
+    </message>
+    <message>
+        <source>La página vista después (Alt →)</source>
+        <translation>La pàgina vista després (Alt →)</translation>
+    </message>
+    <message>
+        <source>El índice del manual (Alt Inicio)</source>
+        <translation>L&apos;índex del manual (Alt Inici)</translation>
+    </message>
+    <message>
+        <source>Reducir el texto (Ctrl −)</source>
+        <translation>Redueix el text (Ctrl −)</translation>
+    </message>
+    <message>
+        <source>Ampliar el texto (Ctrl +)</source>
+        <translation>Amplia el text (Ctrl +)</translation>
+    </message>
+    <message>
+        <source>Tamaño del texto; Ctrl 0 lo devuelve al 100 %</source>
+        <translation>Mida del text; Ctrl 0 la torna al 100 %</translation>
+    </message>
+    <message>
+        <source>Cerrar la ayuda (Esc)</source>
+        <translation>Tanca l&apos;ajuda (Esc)</translation>
+    </message>
+    <message>
+        <source>Tamaño normal del texto</source>
+        <translation>Mida normal del text</translation>
+    </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Esborra la cerca</translation>
+    </message>
+</context>
+<context>
     <name>FHoja</name>
     <message>
         <source>Hoja de ejercicios</source>
@@ -531,6 +638,10 @@
     <message>
         <source>¿Eliminar todos los números?</source>
         <translation>Vols eliminar tots els nombres?</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2043,25 @@
     <message>
         <source>Además lo son de dos en dos: el m.c.d. de cada pareja es 1.</source>
         <translation>A més, ho són de dos en dos: el m.c.d. de cada parella és 1.</translation>
+    </message>
+</context>
+<context>
+    <name>help::TFAyuda</name>
+    <message>
+        <source>Ayuda: %1</source>
+        <translation>Ajuda: %1</translation>
+    </message>
+    <message>
+        <source>Páginas del manual</source>
+        <translation>Pàgines del manual</translation>
+    </message>
+    <message>
+        <source>Ninguna página tiene «%1»</source>
+        <translation>Cap pàgina no té «%1»</translation>
+    </message>
+    <message>
+        <source>Páginas con «%1»: %2</source>
+        <translation>Pàgines amb «%1»: %2</translation>
     </message>
 </context>
 <context>

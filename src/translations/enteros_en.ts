@@ -50,6 +50,113 @@
     </message>
 </context>
 <context>
+    <name>FAyuda</name>
+    <message>
+        <source>&amp;Buscar:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>Buscar en el manual</source>
+        <translation>Search the manual</translation>
+    </message>
+    <message>
+        <source>una palabra, como m.c.d. o potencia</source>
+        <translation>a word, such as HCF or power</translation>
+    </message>
+    <message>
+        <source>Páginas del manual</source>
+        <translation>Pages of the manual</translation>
+    </message>
+    <message>
+        <source>Páginas</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Página del manual</source>
+        <translation>Page of the manual</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>A&amp;delante</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>Página siguiente</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Í&amp;ndice</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>Índice del manual</source>
+        <translation>Contents of the manual</translation>
+    </message>
+    <message>
+        <source>Reducir el texto</source>
+        <translation>Make the text smaller</translation>
+    </message>
+    <message>
+        <source>Tamaño del texto</source>
+        <translation>Text size</translation>
+    </message>
+    <message>
+        <source>Ampliar el texto</source>
+        <translation>Make the text larger</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cerrar la ayuda</source>
+        <translation>Close the help</translation>
+    </message>
+    <message>
+        <source>La página vista antes (Alt ←)</source>
+        <translation>The page seen before (Alt ←)</translation>
+    </message>
+    <message>
+        <source>La página vista después (Alt →)</source>
+        <translation>The page seen after (Alt →)</translation>
+    </message>
+    <message>
+        <source>El índice del manual (Alt Inicio)</source>
+        <translation>The contents of the manual (Alt Home)</translation>
+    </message>
+    <message>
+        <source>Reducir el texto (Ctrl −)</source>
+        <translation>Make the text smaller (Ctrl −)</translation>
+    </message>
+    <message>
+        <source>Ampliar el texto (Ctrl +)</source>
+        <translation>Make the text larger (Ctrl +)</translation>
+    </message>
+    <message>
+        <source>Tamaño del texto; Ctrl 0 lo devuelve al 100 %</source>
+        <translation>Text size; Ctrl 0 brings it back to 100 %</translation>
+    </message>
+    <message>
+        <source>Cerrar la ayuda (Esc)</source>
+        <translation>Close the help (Esc)</translation>
+    </message>
+    <message>
+        <source>Tamaño normal del texto</source>
+        <translation>Normal text size</translation>
+    </message>
+    <message>
+        <source>Borrar la búsqueda</source>
+        <translation>Clear the search</translation>
+    </message>
+</context>
+<context>
     <name>FHoja</name>
     <message>
         <source>Hoja de ejercicios</source>
@@ -531,6 +638,10 @@
     <message>
         <source>¿Eliminar todos los números?</source>
         <translation>Remove all the numbers?</translation>
+    </message>
+    <message>
+        <source>Ayuda</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2043,25 @@
     <message>
         <source>Además lo son de dos en dos: el m.c.d. de cada pareja es 1.</source>
         <translation>They are also coprime pair by pair: the HCF of each pair is 1.</translation>
+    </message>
+</context>
+<context>
+    <name>help::TFAyuda</name>
+    <message>
+        <source>Ayuda: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Páginas del manual</source>
+        <translation>Pages of the manual</translation>
+    </message>
+    <message>
+        <source>Ninguna página tiene «%1»</source>
+        <translation>No page has “%1”</translation>
+    </message>
+    <message>
+        <source>Páginas con «%1»: %2</source>
+        <translation>Pages with “%1”: %2</translation>
     </message>
 </context>
 <context>

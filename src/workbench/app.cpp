@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/app.h"
 
+#include <QApplication>
+
+#include "help/context_help.h"
+#include "help/help_window.h"
 #include "workbench/prin.h"
 #include "workbench/windows.h"
 
@@ -14,8 +18,13 @@ Application::Application()
       FSobre(windows_->About()),
       FedTools(windows_->ToolsEditor()) {
     FPrin->SetWindows(*windows_);
+    context_help_ =
+        std::make_unique<help::ContextHelp>([this](const QString& page) { windows_->Help().ShowPage(page); });
+    QApplication::instance()->installEventFilter(context_help_.get());
 }
 
-Application::~Application() = default;
+Application::~Application() {
+    context_help_.reset();  // F1 no longer asks for a window that is going
+}
 
 }  // namespace workbench

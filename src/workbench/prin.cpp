@@ -16,6 +16,8 @@
 #include "guikit/guard.h"
 #include "guikit/language.h"
 #include "guikit/widgets.h"
+#include "help/help_window.h"
+#include "help/manual.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
 #include "tools/edtools.h"
@@ -87,6 +89,7 @@ void TFprin::BindHandlers() {
                                                             {ui.Info2, &TFprin::Info2Click},
                                                             {ui.Opweb, &TFprin::OpwebClick},
                                                             {ui.QuantaIntCo1, &TFprin::QuantaIntCo1Click},
+                                                            {ui.OpAyuda, &TFprin::OpAyudaClick},
                                                             {ui.OpProced, &TFprin::OpProcedClick},
                                                             {ui.OpPractica, &TFprin::OpPracticaClick}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
@@ -217,6 +220,10 @@ void TFprin::OpwebClick() { util::OpenDocument("dornak.htm"); }
 
 void TFprin::QuantaIntCo1Click() {
     if (windows_ != nullptr) guikit::Present(windows_->About());
+}
+
+void TFprin::OpAyudaClick() {
+    if (windows_ != nullptr) windows_->Help().ShowPage(help::kIndexPage);
 }
 
 void TFprin::OpSurtClick() { QApplication::exit(0); }

@@ -104,6 +104,7 @@ public:
     void Info2Click();
     void OpwebClick();
     void QuantaIntCo1Click();
+    void OpAyudaClick();
     void Tools(int position);
     void OpProcedClick();
     void OpPracticaClick();

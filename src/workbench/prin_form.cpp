@@ -216,6 +216,8 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
         {&PrinForm::Info1, &PrinForm::Info2, "Info2", QT_TRANSLATE_NOOP("FPrin", "Info"), {}},
         {&PrinForm::Info1, &PrinForm::Opweb, "Opweb", QT_TRANSLATE_NOOP("FPrin", "Contacto..."), {}},
         {&PrinForm::Info1, &PrinForm::QuantaIntCo1, "QuantaIntCo1", QT_TRANSLATE_NOOP("FPrin", "Sobre..."), {}},
+        {&PrinForm::Info1, &PrinForm::OpAyuda, "OpAyuda", QT_TRANSLATE_NOOP("FPrin", "Ayuda"),
+         QKeySequence(Qt::Key_F1)},
         {&PrinForm::Aprender1, &PrinForm::OpProced, "OpProced", QT_TRANSLATE_NOOP("FPrin", "Procedimiento..."),
          QKeySequence(Qt::Key_F5)},
         {&PrinForm::Aprender1, &PrinForm::OpPractica, "OpPractica", QT_TRANSLATE_NOOP("FPrin", "Practicar..."),
@@ -227,6 +229,9 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
     }
     // F5 and F6 work from every window of the program, the "Aprender" windows too.
     for (QAction* a : {f.OpProced, f.OpPractica}) a->setShortcutContext(Qt::ApplicationShortcut);
+    // The entry opens the manual's index; F1, shown beside it, opens the page of the window (or of
+    // the main window's part) that has the keyboard, wherever it is pressed (help::ContextHelp).
+    f.OpAyuda->setShortcutContext(Qt::WidgetShortcut);
 
     // The interface language, last: each language named in itself, in the order of the caption
     // tables; the window checks the current one.

@@ -3,6 +3,7 @@
 #include "workbench/windows.h"
 
 #include "about/sobre.h"
+#include "help/help_window.h"
 #include "learn/windows/practice_window.h"
 #include "learn/windows/procedure_window.h"
 #include "tools/edtools.h"
@@ -16,6 +17,7 @@ Windows::Windows(QWidget* main_window, tools::ToolList& tool_list, tools::ToolsM
 
 Windows::~Windows() {
     // The last made goes first; the main window, their parent, is still whole.
+    delete help_;
     delete practica_;
     delete proced_;
     delete tools_editor_;
@@ -25,6 +27,11 @@ Windows::~Windows() {
 TFProced& Windows::Procedimiento() {
     if (proced_ == nullptr) proced_ = new TFProced(main_window_);
     return *proced_;
+}
+
+help::TFAyuda& Windows::Help() {
+    if (help_ == nullptr) help_ = new help::TFAyuda;
+    return *help_;
 }
 
 TFPractica& Windows::Practica() {

@@ -3,8 +3,8 @@
 // The program's secondary windows, all made by this one owner. The About window and the tools
 // editor are made at start, in that order, right after the main window: its creation sets the
 // language that the editor reads its captions in, and builds the Tools menu that the editor
-// rebuilds. "Procedimiento" and "Practicar" are made when first asked for, so that start-up does
-// not pay for them. Each window stands over the main window (its parent) and is deleted by this
+// rebuilds. "Procedimiento", "Practicar" and the help window are made when first asked for, so that
+// start-up does not pay for them. Each window stands over the main window (its parent) and is deleted by this
 // owner, which goes before the main window.
 #pragma once
 
@@ -13,6 +13,10 @@ class TFPractica;
 class TFProced;
 class TFSobre;
 class TFedTools;
+
+namespace help {
+class TFAyuda;
+}
 
 namespace tools {
 class ToolList;
@@ -37,6 +41,9 @@ public:
     // Null until first asked for.
     TFProced* ProcedimientoIfMade() const { return proced_; }
     TFPractica* PracticaIfMade() const { return practica_; }
+    // The help window, made when first asked for; it stands on its own, over no other window.
+    help::TFAyuda& Help();
+    help::TFAyuda* HelpIfMade() const { return help_; }
 
 private:
     QWidget* main_window_;
@@ -44,6 +51,7 @@ private:
     TFedTools* tools_editor_;
     TFProced* proced_ = nullptr;
     TFPractica* practica_ = nullptr;
+    help::TFAyuda* help_ = nullptr;
 };
 
 }  // namespace workbench

@@ -60,6 +60,7 @@ protected:
         practica->ProgresoWindow()->reject();
         practica->Form().BtPropio->click();
         practica->Propio()->reject();
+        f->OpAyuda->trigger();  // the help window
     }
 
     QStringList MenuBar() const {
