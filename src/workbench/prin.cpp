@@ -30,7 +30,7 @@
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
     keeper_.OnFailure([](const QString& file, const std::string& why) {
-        util::ShowNotice(util::Tr("FPrin", "Recuperar la última serie"),
+        util::ShowNotice(util::Tr("FPrin", "Serie"),
                          util::Fill(util::Tr("FPrin",
                                              "No se puede guardar la serie en «%1»: %2. Se volverá a "
                                              "intentar con el próximo cambio."),

@@ -228,7 +228,7 @@ TEST_F(Recover, AFailedWriteLeavesTheFileKeptBeforeWhole) {
     std::signal(SIGXFSZ, old_handler);
     QCoreApplication::processEvents();
     const testing_support::Notice notice = sink.TakeOne();  // once, not at every key
-    EXPECT_EQ(notice.caption, "Recuperar la última serie");
+    EXPECT_EQ(notice.caption, "Serie");
     EXPECT_EQ(notice.text.rfind("No se puede guardar la serie en «" + Kept("serie.txt") + "»: ", 0), 0u) << notice.text;
     EXPECT_EQ(testing_support::ReadBytes(Kept("serie.txt")), before);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), QStringList{QStringLiteral("serie.txt")})
