@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guikit/paste.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -107,15 +109,47 @@ private:
     util::PasteField kind_;
 };
 
+// A view's cells: their editors read pastes, and a paste on a cell not being edited opens it.
+class CellPastes final : public QStyledItemDelegate {
+public:
+    CellPastes(QAbstractItemView* view, util::PasteField kind) : QStyledItemDelegate(view), view_(view), kind_(kind) {
+        view->setItemDelegate(this);
+        view->installEventFilter(this);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) new PasteReader(line, kind_);
+        return editor;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The delegate filters its editors' keys; of the view's own, only Paste's.
+        if (watched != view_) return QStyledItemDelegate::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() != QEvent::KeyPress || !key->matches(QKeySequence::Paste)) return false;
+        const QModelIndex cell = view_->currentIndex();
+        if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable) || view_->indexWidget(cell) != nullptr)
+            return false;
+        view_->edit(cell);
+        auto* editor = qobject_cast<QLineEdit*>(view_->indexWidget(cell));
+        if (editor == nullptr) return false;
+        editor->selectAll();
+        QKeyEvent paste(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(editor, &paste);
+        return true;
+    }
+
+private:
+    QAbstractItemView* view_;
+    util::PasteField kind_;
+};
+
 }  // namespace
 
 void ReadPastes(QLineEdit* field, util::PasteField kind) { new PasteReader(field, kind); }
 
-QWidget* PastesReadDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                          const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor)) ReadPastes(line, kind_);
-    return editor;
-}
+void ReadPastes(QAbstractItemView* view, util::PasteField kind) { new CellPastes(view, kind); }
 
 }  // namespace guikit

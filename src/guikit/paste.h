@@ -7,24 +7,17 @@
 // and says why in a notice. Typing is untouched.
 #pragma once
 
-#include <QStyledItemDelegate>
-
 #include "util/pasted.h"
 
+class QAbstractItemView;
 class QLineEdit;
 
 namespace guikit {
 
 void ReadPastes(QLineEdit* field, util::PasteField kind);
-
-// An item view's delegate whose line editors read pastes so.
-class PastesReadDelegate : public QStyledItemDelegate {
-public:
-    PastesReadDelegate(util::PasteField kind, QObject* parent) : QStyledItemDelegate(parent), kind_(kind) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    util::PasteField kind_;
-};
+// The same for the cells of an item view (it takes a delegate of its own): a cell's editor reads
+// pastes so, and Paste's keys on a cell that is not being edited open its editor with the paste
+// in place of the cell's text.
+void ReadPastes(QAbstractItemView* view, util::PasteField kind);
 
 }  // namespace guikit

@@ -92,7 +92,7 @@ void BuildResultsPanel(guikit::FormBuilder& b, PrinForm& f) {
     g->setWordWrap(false);
     g->setTextElideMode(Qt::ElideNone);  // a long number is shown whole: the grid scrolls
     g->setTabKeyNavigation(false);       // Tab leaves the grid; the arrows move in it
-    g->setItemDelegate(new guikit::PastesReadDelegate(util::PasteField::Number, g));
+    guikit::ReadPastes(g, util::PasteField::Number);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) SetGridCell(g, r, c, QString());
 

@@ -144,6 +144,17 @@ TEST_F(Pasting, TheBasesGridReadsThousandsThenItsOwnDigits) {
     EnterCell(cell);
     EXPECT_EQ(sink.TakeOne(), (testing_support::Notice{"notice", "Expresión incorrecta en base 16", "-1"}));
 
+    // Ctrl+V on a cell not being edited opens it with the paste in place of its text.
+    f->TBases->setFocus();
+    f->TBases->setCurrentCell(3, 1);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2 000"));
+    QTest::keyClick(f->TBases, Qt::Key_V, Qt::ControlModifier);
+    cell = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), QStringLiteral("2000"));
+    EnterCell(cell);
+    EXPECT_EQ(Text(f->IdN), "1024");
+
     cell = EditCell(2);
     ASSERT_NE(cell, nullptr);
     Paste(cell, QStringLiteral("10²"));
