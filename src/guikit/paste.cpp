@@ -127,8 +127,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The delegate filters its editors' keys; of the view's own, only Paste's.
         if (watched != view_) return QStyledItemDelegate::eventFilter(watched, event);
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() != QEvent::KeyPress || !key->matches(QKeySequence::Paste)) return false;
+        if (!key->matches(QKeySequence::Paste)) return false;
         const QModelIndex cell = view_->currentIndex();
         if (!cell.isValid() || !(cell.flags() & Qt::ItemIsEditable) || view_->indexWidget(cell) != nullptr)
             return false;
