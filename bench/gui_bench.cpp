@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
@@ -70,11 +71,32 @@ void BM_EvaluateFromEnter(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateFromEnter)->Unit(benchmark::kMicrosecond);
 
+// A key typed into the expression with a series of 20 numbers: the field's change and the lesson
+// handed to its keeper, whose writer thread writes it (typing never waits for the disk).
+void BM_TypeAKeyWithTheLessonKept(benchmark::State& state) {
+    workbench::Application app;
+    TFprin* w = app.FPrin;
+    for (int n = 1; n <= 20; ++n) {
+        w->Form().IdN->setText(QString::number(n));
+        w->IncorporaNum();
+    }
+    QLineEdit* field = w->Form().EdOp;
+    for (auto _ : state) {
+        QTest::keyClick(field, Qt::Key_A);
+        state.PauseTiming();
+        if (field->text().size() > 200) field->clear();
+        state.ResumeTiming();
+    }
+    w->LessonKept().Flush();
+}
+BENCHMARK(BM_TypeAKeyWithTheLessonKept)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // the lessons typed here are kept in a test folder
     SilentSink sink;
     util::SetNoticeSink(&sink);
     benchmark::Initialize(&argc, argv);

@@ -9,7 +9,7 @@ set(ENTEROS_APP_ID "io.github.enteros.Enteros" CACHE STRING "Reverse-DNS id of t
 
 enteros_layer(enteros_guikit QT FOLDERS util guikit LINKS enteros_util Qt6::Widgets SOURCES
   guikit/fitting.cpp guikit/fitting.h guikit/form.cpp guikit/form.h guikit/guard.h guikit/language.cpp guikit/language.h
-  guikit/placement.cpp guikit/placement.h guikit/platform.cpp
+  guikit/paste.cpp guikit/paste.h guikit/placement.cpp guikit/placement.h guikit/platform.cpp
   guikit/platform.h guikit/saving.cpp guikit/saving.h guikit/speech.cpp guikit/speech.h guikit/strings.h
   guikit/widgets.cpp guikit/widgets.h)
 target_compile_definitions(enteros_guikit PUBLIC QT_NO_CONTEXTLESS_CONNECT)
@@ -46,9 +46,9 @@ enteros_layer(enteros_workbench QT FOLDERS util numbers calc learn about tools g
   LINKS enteros_calc enteros_series enteros_toollist enteros_texts enteros_learn enteros_guikit enteros_about_window
   enteros_tools_windows enteros_learn_windows enteros_help_window SOURCES
   workbench/app.cpp workbench/app.h workbench/evaluation.cpp workbench/evaluation.h
-  workbench/faults.cpp workbench/faults.h workbench/panel_host.h
+  workbench/faults.cpp workbench/faults.h workbench/lesson_keeper.cpp workbench/lesson_keeper.h workbench/panel_host.h
   workbench/prin.cpp workbench/prin.h workbench/prin_form.cpp workbench/prin_form.h
-  workbench/prin_numpanel.cpp workbench/prin_numpanel.h workbench/prin_oppanel.cpp workbench/prin_report.cpp
+  workbench/prin_lesson.cpp workbench/prin_numpanel.cpp workbench/prin_numpanel.h workbench/prin_oppanel.cpp workbench/prin_report.cpp
   workbench/prin_series.cpp workbench/prin_series.h workbench/windows.cpp workbench/windows.h
   resources/resources.qrc)
 

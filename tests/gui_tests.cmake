@@ -12,7 +12,8 @@ add_executable(enteros_gui_tests
   tools/toolsgui_test.cpp tools/tools_soak_test.cpp about/sobre_test.cpp
   workbench/soak_test.cpp workbench/windows_test.cpp
   learn/windows/procedure_window_test.cpp learn/windows/practice_window_test.cpp learn/windows/paper_test.cpp
-  learn/windows/small_screen_test.cpp workbench/language_test.cpp help/help_test.cpp)
+  learn/windows/small_screen_test.cpp workbench/language_test.cpp help/help_test.cpp
+  workbench/recover_test.cpp workbench/paste_test.cpp)
 target_include_directories(enteros_gui_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(enteros_gui_tests PRIVATE enteros_workbench enteros_core Qt6::Test GTest::gtest)
 target_compile_options(enteros_gui_tests PRIVATE ${ENTEROS_WARNINGS})

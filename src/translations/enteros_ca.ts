@@ -643,6 +643,26 @@
         <source>Ayuda</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>No se puede guardar la serie en «%1»: %2. Se volverá a intentar con el próximo cambio.</source>
+        <translation>No es pot desar la sèrie a «%1»: %2. Es tornarà a provar amb el canvi següent.</translation>
+    </message>
+    <message>
+        <source>&amp;Recuperar la última serie</source>
+        <translation>&amp;Recupera l&apos;última sèrie</translation>
+    </message>
+    <message>
+        <source>Recuperar la última serie</source>
+        <translation>Recupera l&apos;última sèrie</translation>
+    </message>
+    <message>
+        <source>No hay ninguna serie guardada de una sesión anterior. La serie, N y la operación se guardan solas mientras trabajas, y se recuperan aquí la próxima vez que abras el programa.</source>
+        <translation>No hi ha cap sèrie desada d&apos;una sessió anterior. La sèrie, N i l&apos;operació es desen soles mentre treballes, i es recuperen aquí la propera vegada que obris el programa.</translation>
+    </message>
+    <message>
+        <source>¿Cambiar la serie, N y la operación de ahora por las de la última sesión?</source>
+        <translation>Vols canviar la sèrie, N i l&apos;operació d&apos;ara per les de l&apos;última sessió?</translation>
+    </message>
 </context>
 <context>
     <name>FProced</name>
@@ -881,6 +901,25 @@
     <message>
         <source>Elegir fichero</source>
         <translation>Tria el fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>LessonKeeper</name>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>no es pot crear la carpeta</translation>
+    </message>
+    <message>
+        <source>No se puede leer la última serie guardada en «%1»: %2.</source>
+        <translation>No es pot llegir l&apos;última sèrie desada a «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>La última serie guardada estaba dañada. Se ha apartado como «%1».</source>
+        <translation>L&apos;última sèrie desada estava malmesa. S&apos;ha apartat com a «%1».</translation>
+    </message>
+    <message>
+        <source>La última serie guardada en «%1» estaba dañada y no se ha podido apartar.</source>
+        <translation>L&apos;última sèrie desada a «%1» estava malmesa i no s&apos;ha pogut apartar.</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2804,25 @@
     <message>
         <source>Este ejercicio es de potencias: escribe una operación con alguna potencia, como (−2)^3.</source>
         <translation>Aquest exercici és de potències: escriu una operació amb alguna potència, com ara (−2)^3.</translation>
+    </message>
+</context>
+<context>
+    <name>pasted</name>
+    <message>
+        <source>No se puede pegar</source>
+        <translation>No es pot enganxar</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene un carácter invisible (%1) que aquí no se puede leer. No se ha pegado nada.</source>
+        <translation>El text enganxat té un caràcter invisible (%1) que aquí no es pot llegir. No s&apos;ha enganxat res.</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene «%1» (%2), que aquí no se puede leer. No se ha pegado nada.</source>
+        <translation>El text enganxat té «%1» (%2), que aquí no es pot llegir. No s&apos;ha enganxat res.</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene %1 caracteres y en este campo solo caben %2 más. No se ha pegado nada.</source>
+        <translation>El text enganxat té %1 caràcters i en aquest camp només hi caben %2 més. No s&apos;ha enganxat res.</translation>
     </message>
 </context>
 <context>

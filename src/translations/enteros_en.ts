@@ -643,6 +643,26 @@
         <source>Ayuda</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>No se puede guardar la serie en «%1»: %2. Se volverá a intentar con el próximo cambio.</source>
+        <translation>The series cannot be saved in “%1”: %2. It will be tried again at the next change.</translation>
+    </message>
+    <message>
+        <source>&amp;Recuperar la última serie</source>
+        <translation>&amp;Restore the last series</translation>
+    </message>
+    <message>
+        <source>Recuperar la última serie</source>
+        <translation>Restore the last series</translation>
+    </message>
+    <message>
+        <source>No hay ninguna serie guardada de una sesión anterior. La serie, N y la operación se guardan solas mientras trabajas, y se recuperan aquí la próxima vez que abras el programa.</source>
+        <translation>There is no series saved from an earlier session. The series, N and the operation are saved by themselves as you work, and come back from here the next time you open the program.</translation>
+    </message>
+    <message>
+        <source>¿Cambiar la serie, N y la operación de ahora por las de la última sesión?</source>
+        <translation>Replace the series, N and operation you have now with those of the last session?</translation>
+    </message>
 </context>
 <context>
     <name>FProced</name>
@@ -881,6 +901,25 @@
     <message>
         <source>Elegir fichero</source>
         <translation>Choose a file</translation>
+    </message>
+</context>
+<context>
+    <name>LessonKeeper</name>
+    <message>
+        <source>no se puede crear la carpeta</source>
+        <translation>the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>No se puede leer la última serie guardada en «%1»: %2.</source>
+        <translation>The last series saved in “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>La última serie guardada estaba dañada. Se ha apartado como «%1».</source>
+        <translation>The last saved series was damaged. It has been set aside as “%1”.</translation>
+    </message>
+    <message>
+        <source>La última serie guardada en «%1» estaba dañada y no se ha podido apartar.</source>
+        <translation>The last series saved in “%1” was damaged and could not be set aside.</translation>
     </message>
 </context>
 <context>
@@ -2765,6 +2804,25 @@
     <message>
         <source>Este ejercicio es de potencias: escribe una operación con alguna potencia, como (−2)^3.</source>
         <translation>This exercise is about powers: write an operation with a power, such as (−2)^3.</translation>
+    </message>
+</context>
+<context>
+    <name>pasted</name>
+    <message>
+        <source>No se puede pegar</source>
+        <translation>Cannot paste</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene un carácter invisible (%1) que aquí no se puede leer. No se ha pegado nada.</source>
+        <translation>The pasted text has an invisible character (%1), which cannot be read here. Nothing has been pasted.</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene «%1» (%2), que aquí no se puede leer. No se ha pegado nada.</source>
+        <translation>The pasted text has “%1” (%2), which cannot be read here. Nothing has been pasted.</translation>
+    </message>
+    <message>
+        <source>El texto pegado tiene %1 caracteres y en este campo solo caben %2 más. No se ha pegado nada.</source>
+        <translation>The pasted text has %1 characters, and this field has room for only %2 more. Nothing has been pasted.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,13 @@
 
 TFprin::TFprin(tools::ToolList& tool_list, QWidget* parent) : QMainWindow(parent), tool_list_(tool_list) {
     workbench::BuildPrinForm(this, ui);
+    keeper_.OnFailure([](const QString& file, const std::string& why) {
+        util::ShowNotice(util::Tr("FPrin", "Serie"),
+                         util::Fill(util::Tr("FPrin",
+                                             "No se puede guardar la serie en «%1»: %2. Se volverá a "
+                                             "intentar con el próximo cambio."),
+                                    {file.toStdString(), why}));
+    });
     BindHandlers();
     InstallKeyFilters();
     FormCreate();
@@ -72,6 +79,7 @@ void TFprin::BindHandlers() {
     Bind(ui.BtBrr, &QPushButton::clicked, this, &TFprin::BtBrrclick);
     Bind(ui.BtRst, &QPushButton::clicked, this, &TFprin::BtRstClick);
     Bind(ui.EdOp, &QLineEdit::returnPressed, this, &TFprin::EdOpDblClick);
+    Bind(ui.EdOp, &QLineEdit::textChanged, this, &TFprin::KeepLesson);
     Bind(ui.EdOp, &guikit::EditField::doubleClicked, this, &TFprin::EdOpDblClick);
     Bind(ui.BtIgual, &QPushButton::clicked, this, &TFprin::EdOpDblClick);
     for (const workbench::InsertButton& b : workbench::kInsertButtons) {
@@ -93,6 +101,7 @@ void TFprin::BindHandlers() {
                                                             {ui.OpProced, &TFprin::OpProcedClick},
                                                             {ui.OpPractica, &TFprin::OpPracticaClick}};
     for (const auto& [action, handler] : menu) Bind(action, &QAction::triggered, this, handler);
+    Bind(ui.OpRecupera, &QAction::triggered, this, &TFprin::OpRecuperaClick);
     for (int language = 0; language < static_cast<int>(ui.Idiomas.size()); ++language)
         Bind(ui.Idiomas[static_cast<std::size_t>(language)], &QAction::triggered, this,
              [this, language] { ChooseLanguage(language); });
@@ -242,6 +251,7 @@ learn::Board TFprin::CurrentBoard() const {
 }
 
 void TFprin::TellBoard() {
+    KeepLesson();
     learn::Board board = CurrentBoard();
     if (board == told_) return;
     told_ = std::move(board);

@@ -29,6 +29,8 @@
 #include "learn/maths/board.h"
 #include "numbers/notation.h"
 #include "workbench/evaluation.h"
+#include "workbench/lesson.h"
+#include "workbench/lesson_keeper.h"
 #include "workbench/panel_host.h"
 #include "workbench/prin_form.h"
 #include "workbench/prin_numpanel.h"
@@ -66,6 +68,7 @@ public:
     TFProced* Procedimiento() const;
     TFPractica* Practica() const;
     tools::ToolsMenu& ToolsMenu() { return *tools_menu_; }
+    workbench::LessonKeeper& LessonKept() { return keeper_; }
 
     // The number panel.
     void MostraDF(std::int32_t n);
@@ -100,6 +103,9 @@ public:
     void CBLletresChange(const QString& text);
     void BtBrrOpClick();
     void OpGuardClick();
+    // "Recuperar la última serie": the series, N and the expression of the last run, kept in the
+    // user's data folder as they changed (prin_lesson.cpp).
+    void OpRecuperaClick();
     void OpSurtClick();
     void Info2Click();
     void OpwebClick();
@@ -139,6 +145,10 @@ private:
     void PlaceBaseBox();   // the number panel's
     void FitGridColumn();  // the number panel's
     void FollowBoard(const learn::Board& board);
+    // The lesson on the window, handed to the keeper when it changed.
+    workbench::Lesson CurrentLesson() const;
+    void KeepLesson();
+    void RecoverLesson(const workbench::Lesson& lesson);
 
     // What the panels ask of the window.
     void TellBoard() override;  // BoardChanged, when the board is not the one told last
@@ -156,4 +166,6 @@ private:
     workbench::Evaluation evaluation_;    // the operation panel's, one at a time
     std::string evaluating_;              // the expression being evaluated, letters replaced
     std::string worked_, worked_result_;  // the last one shown with its result, for the Procedimiento
+    workbench::LessonKeeper keeper_;      // the lesson kept as it changes
+    workbench::Lesson kept_;              // the lesson handed to it last
 };

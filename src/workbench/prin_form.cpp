@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "guikit/form.h"
+#include "guikit/paste.h"
 
 namespace workbench {
 
@@ -50,6 +51,7 @@ void BuildNPanel(guikit::FormBuilder& b, PrinForm& f) {
     QWidget* p = f.PN;
     f.Label1 = b.Label(p, {"Label1", {18, 19, 18, 19}}, "N:", {guikit::PixelFont(guikit::kTahoma, 16, kBold), kAqua});
     f.IdN = b.Edit(new guikit::EditField(p), {"IdN", {39, 17, 167, 26}, 0}, "N", {Sans(16, kBold), kBlack});
+    guikit::ReadPastes(f.IdN, util::PasteField::Number);
     f.BtOk = b.Button(p, {"BtOk", {221, 9, 30, 20}, 1}, "Ok", "Ok");
     f.BtNou = b.Button(p, {"BtNou", {212, 32, 49, 17}, 2}, QT_TRANSLATE_NOOP("FPrin", "nuevo"),
                        QT_TRANSLATE_NOOP("FPrin", "nuevo"), {Sans(8), kBlack});
@@ -90,6 +92,7 @@ void BuildResultsPanel(guikit::FormBuilder& b, PrinForm& f) {
     g->setWordWrap(false);
     g->setTextElideMode(Qt::ElideNone);  // a long number is shown whole: the grid scrolls
     g->setTabKeyNavigation(false);       // Tab leaves the grid; the arrows move in it
+    guikit::ReadPastes(g, util::PasteField::Number);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 2; ++c) SetGridCell(g, r, c, QString());
 
@@ -97,6 +100,7 @@ void BuildResultsPanel(guikit::FormBuilder& b, PrinForm& f) {
     f.LstBases->setEditable(true);
     f.LstBasesEdit = new guikit::EditField(f.LstBases);
     f.LstBases->setLineEdit(f.LstBasesEdit);
+    guikit::ReadPastes(f.LstBasesEdit, util::PasteField::Number);
     f.LstBases->setCompleter(nullptr);  // "1" on the way to "12" is not completed to "11"
     auto* slim = new guikit::SlimComboStyle;
     slim->setParent(f.LstBases);
@@ -166,6 +170,7 @@ void BuildOperationPanel(guikit::FormBuilder& b, PrinForm& f) {
     f.EdOp = b.Edit(new guikit::EditField(p), {"EdOp", {12, 26, 220, 22}, 0}, QT_TRANSLATE_NOOP("FPrin", "Operación"),
                     {Sans(13), kBlack});
     f.EdOp->setMaxLength(255);
+    guikit::ReadPastes(f.EdOp, util::PasteField::Expression);
     f.BtIgual = b.Button(p, {"BtIgual", {230, 27, 26, 20}, 10}, "=", QT_TRANSLATE_NOOP("FPrin", "igual"),
                          {Sans(16, kBold), kBlack});
     f.ResOp = b.Edit(new QLineEdit(p), {"ResOp", {274, 24, 205, 22}, 1}, QT_TRANSLATE_NOOP("FPrin", "Resultado"),
@@ -174,6 +179,7 @@ void BuildOperationPanel(guikit::FormBuilder& b, PrinForm& f) {
     f.CBLletres = b.Combo(p, {"CBLletres", {12, 52, 39, 21}, 11}, QT_TRANSLATE_NOOP("FPrin", "Letras"));
     f.CBLletres->setEditable(true);
     f.CBLletres->setInsertPolicy(QComboBox::NoInsert);
+    guikit::ReadPastes(f.CBLletres->lineEdit(), util::PasteField::Text);
     for (const InsertButton& i : kInsertButtons) {
         const Look look{i.narrow ? guikit::PixelFont(guikit::kArialNarrow, 12) : Sans(13, kBold), kBlack};
         QPushButton* button = b.Button(p, {i.name, {i.x, 53, 20, 20}, i.tab}, i.caption, i.accessible_name, look);
@@ -211,6 +217,11 @@ void BuildMenu(QMainWindow* window, PrinForm& f) {
         QKeySequence key;
     } entries[] = {
         {&PrinForm::Archivo1, &PrinForm::OpGuard, "OpGuard", QT_TRANSLATE_NOOP("FPrin", "Guardar"), {}},
+        {&PrinForm::Archivo1,
+         &PrinForm::OpRecupera,
+         "OpRecupera",
+         QT_TRANSLATE_NOOP("FPrin", "&Recuperar la última serie"),
+         {}},
         {&PrinForm::Archivo1, &PrinForm::N1, "N1", "-", {}},
         {&PrinForm::Archivo1, &PrinForm::OpSurt, "OpSurt", QT_TRANSLATE_NOOP("FPrin", "Salir"), {}},
         {&PrinForm::Info1, &PrinForm::Info2, "Info2", QT_TRANSLATE_NOOP("FPrin", "Info"), {}},

@@ -56,6 +56,7 @@ struct PrinForm {
     QMenuBar* MainMenu1;
     QMenu *Archivo1, *Info1, *Aprender1, *Idioma1;
     QAction *OpGuard, *N1, *OpSurt, *Info2, *Opweb, *QuantaIntCo1, *OpAyuda;
+    QAction* OpRecupera;  // "Recuperar la última serie", after "Guardar"
     QAction *OpProced, *OpPractica;
     std::array<QAction*, 3> Idiomas;  // Català, English, Español: the caption tables' order
 };

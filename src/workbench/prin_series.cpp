@@ -169,6 +169,16 @@ void SeriesPanel::NetejaMD() {
     ui.IdMCM->clear();
 }
 
+bool SeriesPanel::SelectNumber(std::int32_t n) {
+    for (std::uint8_t place = 1; place <= serie_.count; ++place) {
+        if (serie_.At(place) != n) continue;
+        Highlight(ui.IdLst, place - 1);
+        SelectPlace(place - 1, ui.LstNoms);
+        return true;
+    }
+    return false;
+}
+
 void SeriesPanel::Unselect() {
     Highlight(ui.IdLst, -1);
     Highlight(ui.LstNoms, -1);

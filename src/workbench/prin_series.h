@@ -39,6 +39,8 @@ public:
     void LstNomsClick();
     void IdLstDblClick();
 
+    // Selects the number's place as a click on its line does; false when it is not in the series.
+    bool SelectNumber(std::int32_t n);
     void Unselect();      // no line of either list highlighted
     void AlignLetters();  // the letters' list level with the lines, at the same scroll position
 

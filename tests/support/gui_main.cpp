@@ -13,6 +13,7 @@
 
 #include "guikit/language.h"
 #include "guikit/platform.h"
+#include "support/child_program.h"
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", ENTEROS_TEST_PLATFORM, 0);
@@ -31,5 +32,8 @@ int main(int argc, char** argv) {
     guikit::InstallFontSubstitutions();
     guikit::InstallCoreTranslator();
     guikit::LoadLanguage(guikit::kSpanish);
+    // Started again by a test to run one piece of it as a program of its own.
+    if (const char* piece = std::getenv("ENTEROS_TEST_CHILD"); piece != nullptr && *piece != '\0')
+        return testing_support::ChildPieces().at(piece)();
     return RUN_ALL_TESTS();
 }

@@ -82,7 +82,8 @@ TEST_F(Layout, GridLabelsMenusFocusAndTabOrder) {
         << "Aprender is added after the tools, the language last";
     QStringList archivo;
     for (QAction* a : f->Archivo1->actions()) archivo << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(archivo, QStringList({"Guardar", "-", "Salir"}));
+    // The specified entries in their order, and the lesson's recovery beside "Guardar".
+    EXPECT_EQ(archivo, QStringList({"Guardar", "&Recuperar la última serie", "-", "Salir"}));
 
     EXPECT_EQ(QApplication::focusWidget(), f->IdN);
     // Tab order within the operation panel and from the N field.
