@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>&amp;Cifras en base %1:</source>
-        <translation>&amp;Digits in base %1:</translation>
+        <translation>D&amp;igits in base %1:</translation>
     </message>
     <message>
         <source>&amp;Operación:</source>

@@ -303,3 +303,45 @@ TEST_F(Language, AnExerciseOfOnesOwnNamesItsDataInTheLanguageChosen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The letter after "&" of each caption shown at once.
+std::vector<QChar> Mnemonics(QWidget* window) {
+    std::vector<QChar> letters;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size()) letters.push_back(text[at + 1].toLower());
+    }
+    return letters;
+}
+
+// In "Escribir un ejercicio", whatever the kind, the direction and the language, no two captions
+// shown at once share their Alt letter.
+TEST_F(Language, AnExerciseOfOnesOwnHasAnAltLetterForEachField) {
+    Start();
+    f->OpPractica->trigger();
+    TFPractica* practica = prin->Practica();
+    practica->Form().BtPropio->click();
+    TFPropio* propio = practica->Propio();
+    learn::PropioForm& p = propio->Form();
+    for (const int language : {guikit::kCatalan, guikit::kEnglish, guikit::kSpanish}) {
+        Choose(language);
+        for (int kind = 0; kind < p.CbEjercicio->count(); ++kind)
+            for (int way = 0; way < 2; ++way) {
+                p.CbEjercicio->setCurrentIndex(kind);
+                p.CbSentido->setCurrentIndex(way);
+                const std::vector<QChar> letters = Mnemonics(propio);
+                const std::set<QChar> different(letters.begin(), letters.end());
+                EXPECT_EQ(different.size(), letters.size())
+                    << "language " << language << ", kind " << kind << ", way " << way << ": "
+                    << QString(letters.data(), static_cast<qsizetype>(letters.size())).toStdString();
+            }
+    }
+}
+
+}  // namespace
