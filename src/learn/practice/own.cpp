@@ -33,6 +33,12 @@ struct Numbers {
     std::string why;
 };
 
+// Within the program's range.
+bool InRange(const Value& value) { return !value.big && value.v <= static_cast<std::uint64_t>(util::kMaxInteger); }
+
+// The base chosen for a change of base: 2 to 16 but 10, else 2.
+int BaseOf(const OwnData& data) { return data.base >= 2 && data.base <= 16 && data.base != 10 ? data.base : 2; }
+
 std::string Written(const Value& value) {
     return value.big ? std::string() : NumberText(static_cast<std::int64_t>(value.v));
 }
@@ -42,23 +48,24 @@ Numbers OneNumber(const std::string& text, std::int32_t least) {
     const reading::Reading<reading::Digits> read = reading::ReadDigits(text, 10);
     if (!read.value || read.value->subscript) return {{}, own::NeedsNumber(least)};
     const Value& n = read.value->value;
-    if (n.big || n.v > static_cast<std::uint64_t>(util::kMaxInteger))
-        return {{}, own::TooBig(NumberText(read.value->text))};
+    if (!InRange(n)) return {{}, own::TooBig(NumberText(read.value->text))};
     if (n.v < static_cast<std::uint64_t>(least)) return {{}, own::NeedsNumber(least)};
     return {{static_cast<std::int32_t>(n.v)}, {}};
 }
 
-// `least` to `most` different numbers greater than 0; `say` is what to ask for when they are not.
-Numbers SomeNumbers(const std::string& text, std::size_t least, std::size_t most, const std::string& say) {
+// `least` to `most` numbers greater than 0, all different when `distinct`; `say` is what to ask
+// for when they are not.
+Numbers SomeNumbers(const std::string& text, std::size_t least, std::size_t most, const std::string& say,
+                    bool distinct = true) {
     const reading::Reading<std::vector<Value>> read = reading::ReadList(text);
     if (!read.value) return {{}, say};
     Numbers got;
     for (const Value& x : *read.value) {
-        if (x.big || x.v > static_cast<std::uint64_t>(util::kMaxInteger))
-            return {{}, own::TooBig(x.big ? text : Written(x))};
+        if (!InRange(x)) return {{}, own::TooBig(x.big ? text : Written(x))};
         if (x.v == 0) return {{}, say};
         const auto n = static_cast<std::int32_t>(x.v);
-        if (std::find(got.v.begin(), got.v.end(), n) != got.v.end()) return {{}, own::Repeated(NumberText(n))};
+        if (distinct && std::find(got.v.begin(), got.v.end(), n) != got.v.end())
+            return {{}, own::Repeated(NumberText(n))};
         got.v.push_back(n);
     }
     if (got.v.size() < least || got.v.size() > most) return {{}, say};
@@ -136,8 +143,7 @@ Own FromDigits(Exercise e, const std::string& text) {
     }
     if (read.value->subscript && !read.value->subscript->Is(e.base)) return Refused(own::NeedsDigits(e.base));
     const Value& n = read.value->value;
-    if (n.big || n.v > static_cast<std::uint64_t>(util::kMaxInteger))
-        return Refused(own::DigitsTooBig(read.value->text, e.base));
+    if (!InRange(n)) return Refused(own::DigitsTooBig(read.value->text, e.base));
     e.numbers = {static_cast<std::int32_t>(n.v)};
     e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
     return Posed(std::move(e));
@@ -167,12 +173,9 @@ Own SignedProblem(Exercise e, const std::string& text) {
     const std::string say = own::StoryAmounts(count);
     const reading::Reading<std::vector<Value>> read = reading::ReadList(text);
     if (!read.value || read.value->size() != count) return Refused(say);
-    for (const Value& x : *read.value) {
-        if (x.big || x.v > static_cast<std::uint64_t>(util::kMaxInteger))
-            return Refused(own::TooBig(x.big ? text : Written(x)));
-        if (x.v == 0) return Refused(say);
-        e.numbers.push_back(static_cast<std::int32_t>(x.v));
-    }
+    Numbers amounts = SomeNumbers(text, count, count, say, false);  // amounts may repeat
+    if (!amounts.why.empty()) return Refused(amounts.why);
+    e.numbers = std::move(amounts.v);
     if (e.story == 3 && e.numbers[1] >= e.numbers[0]) return Refused(own::SubmarineStaysUnder());
     return Posed(std::move(e));
 }
@@ -239,14 +242,12 @@ Own WriteOwn(Kind kind, const OwnData& data) {
         if (!n.why.empty()) return Refused(n.why);
         e.numbers = n.v;
         if (kind == Kind::ToBase) {
-            e.base = data.base >= 2 && data.base <= 16 && data.base != 10 ? data.base : 2;
+            e.base = BaseOf(data);
             e.digits = numbers::ToBase(e.numbers[0], static_cast<std::uint8_t>(e.base));
         }
         return Posed(std::move(e));
     }
-    case Kind::FromBase:
-        e.base = data.base >= 2 && data.base <= 16 && data.base != 10 ? data.base : 2;
-        return FromDigits(std::move(e), data.text);
+    case Kind::FromBase: e.base = BaseOf(data); return FromDigits(std::move(e), data.text);
     case Kind::Binary: {
         e.base = 2;
         e.from_base = data.from_base;
