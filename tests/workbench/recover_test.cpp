@@ -16,6 +16,7 @@
 
 #include "guikit/language.h"
 #include "support/child_program.h"
+#include "support/failing_writes.h"
 #include "support/gui_fixture.h"
 #include "workbench/lesson.h"
 
@@ -216,16 +217,11 @@ TEST_F(Recover, AFailedWriteLeavesTheFileKeptBeforeWhole) {
     prin->LessonKept().Flush();
     const std::string before = testing_support::ReadBytes(Kept("serie.txt"));
     ASSERT_GT(before.size(), 64u);
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    QTest::keyClicks(f->EdOp, QStringLiteral("a+b"));
-    prin->LessonKept().Flush();
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    {
+        const testing_support::FileSizeLimit full(64);
+        QTest::keyClicks(f->EdOp, QStringLiteral("a+b"));
+        prin->LessonKept().Flush();
+    }
     QCoreApplication::processEvents();
     const testing_support::Notice notice = sink.TakeOne();  // once, not at every key
     EXPECT_EQ(notice.caption, "Serie");

@@ -30,6 +30,7 @@
 #include "learn/windows/progress_report_window.h"
 #include "learn/windows/progress_window.h"
 #include "learn/windows/sheet_window.h"
+#include "support/failing_writes.h"
 #include "support/gui_fixture.h"
 
 namespace {
@@ -321,18 +322,13 @@ TEST_F(Practicar, AFullDiskLeavesTheProgressKeptBeforeWhole) {
     Answer("2^2·3");
     const std::string before = testing_support::ReadBytes(ProgressFile());
     ASSERT_FALSE(before.empty());
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG
-    rlimit old_limit{};
-    ::getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit small = old_limit;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    for (int k = 0; k < 2; ++k) {
-        QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
-        Answer("2^2·3");
+    {
+        const testing_support::FileSizeLimit full(64);
+        for (int k = 0; k < 2; ++k) {
+            QTest::mouseClick(w->Form().BtNuevo, Qt::LeftButton);
+            Answer("2^2·3");
+        }
     }
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
     const std::string notice = sink.TakeOne().text;  // once, not at every answer
     EXPECT_EQ(notice.rfind("No se puede guardar el progreso en «", 0), 0u) << notice;
     EXPECT_EQ(testing_support::ReadBytes(ProgressFile()), before);
